@@ -1,0 +1,48 @@
+# Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
+
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 shell32 oleaut32 ole32 uuid msimg32)
+
+# Build-time resources (the TCVN3 font stand-in and friends) are generated into
+# this folder; the resource script finds them through its include path.
+set(OSKADEL_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${OSKADEL_GEN_DIR})
+include(${CMAKE_SOURCE_DIR}/resources/resources.cmake OPTIONAL)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/forms/*.cpp
+     ${CMAKE_SOURCE_DIR}/shell/*.cpp
+     ${CMAKE_SOURCE_DIR}/view/*.cpp
+     ${CMAKE_SOURCE_DIR}/nav/*.cpp
+     ${CMAKE_SOURCE_DIR}/winsvc/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
+
+add_library(oskadel_app STATIC ${APP_SOURCES})
+target_link_libraries(oskadel_app PUBLIC oskadel_engine ${WIN_LIBS})
+target_include_directories(oskadel_app PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(oskadel_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+
+# The resource script is compiled into an object library so that the program
+# and the tests carry the same resources (the year table above all).
+add_library(oskadel_res OBJECT ${CMAKE_SOURCE_DIR}/resources/oskadel.rc)
+target_include_directories(oskadel_res PRIVATE ${CMAKE_SOURCE_DIR}/resources ${OSKADEL_GEN_DIR})
+if(TARGET oskadel_generated)
+  add_dependencies(oskadel_res oskadel_generated)
+endif()
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/resources/oskadel.rc APPEND PROPERTY
+             OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/yeartable.rc ${OSKADEL_RC_DEPENDS})
+
+add_executable(oskadel WIN32 ${CMAKE_SOURCE_DIR}/shell/main.cpp $<TARGET_OBJECTS:oskadel_res>)
+target_link_libraries(oskadel PRIVATE oskadel_app)
+target_link_options(oskadel PRIVATE -static -static-libgcc -static-libstdc++)
+
+if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
+  file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
+  add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:oskadel_res>)
+  target_link_libraries(win_tests PRIVATE oskadel_app GTest::gtest)
+  target_link_options(win_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # One Wine process for the whole suite: each Wine start costs a second or more.
+  add_test(NAME win_tests COMMAND win_tests)
+  set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
+endif()

@@ -1,0 +1,55 @@
+// Sexagenary (can-chi) names: ten heavenly stems and twelve earthly branches.
+#include <array>
+#include <string>
+
+#include "errors.h"
+#include "lunar_cld.h"
+#include "tcvn3.h"
+
+namespace engine {
+namespace {
+
+struct NameTables {
+    std::array<std::string, 10> can;
+    std::array<std::string, 12> chi;
+    // "stem branch" for every pair, so that the day pipeline copies a name
+    // instead of building it.
+    std::array<std::array<std::string, 12>, 10> pair;
+
+    NameTables() {
+        const char8_t* canUtf8[] = {u8"Giáp", u8"Ât",   u8"Bính", u8"Đinh", u8"Mậu",
+                                    u8"Kỷ",   u8"Canh", u8"Tân",  u8"Nhâm", u8"Quí"};
+        const char8_t* chiUtf8[] = {u8"Tí",  u8"Sửu", u8"Dần", u8"Mão", u8"Thìn", u8"Tỵ",
+                                    u8"Ngọ", u8"Mùi", u8"Thân", u8"Dậu", u8"Tuất", u8"Hợi"};
+        for (size_t i = 0; i < can.size(); ++i) can[i] = tcvn3(std::u8string_view(canUtf8[i]));
+        for (size_t i = 0; i < chi.size(); ++i) chi[i] = tcvn3(std::u8string_view(chiUtf8[i]));
+        for (size_t i = 0; i < can.size(); ++i)
+            for (size_t j = 0; j < chi.size(); ++j) pair[i][j] = can[i] + " " + chi[j];
+    }
+};
+
+const NameTables& Tables() {
+    static const NameTables tables;
+    return tables;
+}
+
+}  // namespace
+
+const std::string& CanNames(int index) {
+    if (index < 1 || index > 10) throw AppError("Subscript out of range", 9);
+    return Tables().can[static_cast<size_t>(index - 1)];
+}
+
+const std::string& ChiNames(int index) {
+    if (index < 1 || index > 12) throw AppError("Subscript out of range", 9);
+    return Tables().chi[static_cast<size_t>(index - 1)];
+}
+
+std::string GetCanChi(int32_t can, int32_t& chi) {
+    if (can <= 0) can += 10;
+    if (chi <= 0) chi += 12;
+    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw AppError("Subscript out of range", 9);
+    return Tables().pair[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
+}
+
+}  // namespace engine

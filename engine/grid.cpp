@@ -1,0 +1,114 @@
+// The 42-day month grid: six weeks, Monday first.
+#include "errors.h"
+#include "lunar_cld.h"
+#include "services.h"
+#include "tcvn3.h"
+#include "textnum.h"
+
+namespace engine {
+namespace {
+
+std::string CellKey(int32_t day, int32_t month) {
+    std::string key = "K";
+    key += FormatPad(day, 2);
+    key += FormatPad(month, 2);
+    return key;
+}
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+    switch (month) {
+        case 1: case 3: case 5: case 7: case 8: case 12: return 31;
+        case 10: return year == 1582 ? 21 : 31;
+        case 2: return NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
+        default: return 30;
+    }
+}
+
+}  // namespace
+
+// Builds the grid of YearSC/MonthSC: the last days of the previous month in
+// front (a whole week when the 1st is a Monday, so the 1st is never in the
+// first cell), then the month, then the first days of the next month.  The
+// cells of the shown year share one year record and one lunar layout.
+std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
+    const int32_t y = yearSC_;
+    const int32_t m = monthSC_;
+    if (y == 0 || m == 0) {
+        Services().MsgBox(tcvn3(u8"Cần nhập tháng và năm"), MsgIcon::Critical, std::string());
+        return nullptr;
+    }
+    try {
+        const int32_t n = DaysInMonth(y, m);
+        const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInMonth(y, m - 1));
+        std::string record = strINI;
+        auto layout = std::make_shared<MonthLayout>();
+        auto grid = std::make_shared<DayGrid>();
+        grid->Reserve(42);
+
+        int32_t front = 0;
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t d = (y == 1582 && m == 10 && k > 4) ? k + 10 : k;
+            auto c = std::make_shared<clsLunarCLD>();
+            c->ColMonthLC(layout);
+            if (!record.empty()) c->strINI = record;
+            c->YearSC(y);
+            c->MonthSC(m);
+            c->DaySC(d);
+            c->flagCurrMonth = 0;
+            if (k == 1) {
+                const int32_t w = static_cast<int32_t>((static_cast<int64_t>(c->DayEra()) + 6) % 7 + 1);
+                front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
+            }
+            c->IndexInColl = static_cast<int16_t>(front + k);
+            layout = c->ColMonthLC();
+            record = c->strINI;
+            grid->Add(std::move(c), CellKey(d, m));
+        }
+        const int32_t back = 42 - front - n;
+
+        for (int32_t i = 0; i < front; ++i) {
+            const int32_t d = p - i;
+            auto c = std::make_shared<clsLunarCLD>();
+            if (y == 1 && m == 1) {
+                grid->AddBefore(std::move(c), CellKey(d, 0), 1);
+                continue;
+            }
+            const int32_t pm = m == 1 ? 12 : m - 1;
+            c->MonthSC(pm);
+            if (pm < 12) {
+                c->ColMonthLC(layout);
+                c->strINI = record;
+            }
+            c->YearSC(m == 1 ? y - 1 : y);
+            c->DaySC(d);
+            c->flagCurrMonth = 1;
+            c->IndexInColl = static_cast<int16_t>(front - i);
+            grid->AddBefore(std::move(c), CellKey(d, pm), 1);
+        }
+
+        for (int32_t d = 1; d <= back; ++d) {
+            auto c = std::make_shared<clsLunarCLD>();
+            if (y == 2049 && m == 12) {
+                grid->Add(std::move(c), CellKey(d, 0));
+                continue;
+            }
+            const int32_t nm = m == 12 ? 1 : m + 1;
+            c->MonthSC(nm);
+            if (nm > 1) {
+                c->ColMonthLC(layout);
+                c->strINI = record;
+            }
+            c->YearSC(m == 12 ? y + 1 : y);
+            c->DaySC(d);
+            c->flagCurrMonth = 2;
+            c->IndexInColl = static_cast<int16_t>(front + n + d);
+            grid->Add(std::move(c), CellKey(d, nm));
+        }
+        return grid;
+    } catch (const std::exception&) {
+        ShowError();
+        return nullptr;
+    }
+}
+
+}  // namespace engine

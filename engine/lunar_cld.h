@@ -1,0 +1,115 @@
+// One calendar day.  Set YearSC, MonthSC and DaySC in that order; setting
+// DaySC computes the day count, the weekday, the lunar date and the can-chi
+// names, which are plain property reads afterwards.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "collection.h"
+#include "lunar_month.h"
+
+namespace engine {
+
+class clsLunarCLD;
+using DayGrid = Collection<clsLunarCLD>;
+
+class clsLunarCLD {
+public:
+    clsLunarCLD();
+
+    // Place in a month grid: 0 shown month, 1 previous, 2 next.
+    uint8_t flagCurrMonth = 0;
+    // 1-based position in the 42-cell grid, 0 when not in a grid.
+    int16_t IndexInColl = 0;
+    // Year record of the solar year, empty until loaded.
+    std::string strINI;
+
+    const std::shared_ptr<MonthLayout>& ColMonthLC() const noexcept { return colMonthLC_; }
+    void ColMonthLC(std::shared_ptr<MonthLayout> v) { colMonthLC_ = std::move(v); }
+
+    const std::string& GioCC() const noexcept { return gioCC_; }
+    const std::string& YearStar() const noexcept { return yearStar_; }
+    void YearStar(std::string v) { yearStar_ = std::move(v); }
+    const std::string& MonthStar() const noexcept { return monthStar_; }
+    void MonthStar(std::string v) { monthStar_ = std::move(v); }
+    const std::string& YearCC() const noexcept { return yearCC_; }
+    void YearCC(std::string v) { yearCC_ = std::move(v); }
+
+    // Lunar to solar: from YearSC, MonthLC and DayLC finds MonthSC and DaySC
+    // (moving on to YearSC + 1 when the lunar date falls there).
+    void TinhDaySC();
+
+    const std::string& MonthCC() const noexcept { return monthCC_; }
+    void MonthCC(std::string v) { monthCC_ = std::move(v); }
+    uint8_t DayLC() const noexcept { return dayLC_; }
+    void DayLC(uint8_t v) noexcept { dayLC_ = v; }
+    uint8_t MonthLC() const noexcept { return monthLC_; }
+    void MonthLC(uint8_t v) noexcept { monthLC_ = v; }
+    const std::string& ThangDuThieu() const noexcept { return thangDuThieu_; }
+    bool ICRMonthLC() const noexcept { return icrMonthLC_; }
+    int32_t DayEra() const noexcept { return dayEra_; }
+    bool ICRYearSC() const noexcept { return icrYearSC_; }
+    const std::string& DayStar() const noexcept { return dayStar_; }
+    void DayStar(std::string v) { dayStar_ = std::move(v); }
+    int32_t thu() const noexcept { return thu_; }
+    const std::string& DayCC() const noexcept { return dayCC_; }
+    void DayCC(std::string v) { dayCC_ = std::move(v); }
+
+    int32_t YearSC() const noexcept { return yearSC_; }
+    // Stores the year and its leap flag and, when strINI is empty, loads the
+    // year's record.  Throws AppError when the table has no such year.
+    void YearSC(int32_t v);
+    int32_t MonthSC() const noexcept { return monthSC_; }
+    void MonthSC(int32_t v) noexcept { monthSC_ = v; }
+    int32_t DaySC() const noexcept { return daySC_; }
+    // Runs the day pipeline.
+    void DaySC(int32_t v);
+
+    int32_t DayJulius() const noexcept { return dayEra_ + 1721424; }
+
+    // The 42 day objects of the month YearSC/MonthSC, or nullptr on failure.
+    std::shared_ptr<DayGrid> LoadIntoColl() const;
+
+    // Lunar year number of the day (valid after the pipeline).
+    int32_t YearLC() const noexcept { return yearLC_; }
+
+private:
+    friend struct LunarCLDAccess;  // white-box tests
+
+    int32_t TinhDayEra();
+    void TinhThu();
+    void TinhDayLC();
+    std::string TinhDayCC();
+    std::string TinhYearCC();
+    std::string TinhMonthCC();
+    std::string TinhGioCC(int32_t h);
+    int32_t SoNgayNam() const noexcept;
+    int32_t SoNgayThang(int32_t& month);
+    void TinhNgayThangSC(int32_t d);
+    void LoadMonthLC(const std::string& record);
+    void LoadMonthLCList(const std::string& record);
+
+    std::shared_ptr<MonthLayout> colMonthLC_;
+    std::string gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
+    uint8_t dayLC_ = 0, monthLC_ = 0;
+    bool icrMonthLC_ = false, icrYearSC_ = false;
+    int32_t dayEra_ = 0, thu_ = 0;
+    int32_t yearSC_ = 0, monthSC_ = 0, daySC_ = 0;
+    int32_t dayOfYear_ = 0, yearLC_ = 0;
+    int32_t yearCan_ = 0, yearChi_ = 0, monthCan_ = 0, monthChi_ = 0, dayCan_ = 0, dayChi_ = 0;
+};
+
+// Leap-year rule: Gregorian from 1584, Julian before, except that the year 4
+// has no leap day.
+bool NamNhuan(int16_t year) noexcept;
+
+// The ten stems (index 1 to 10) and twelve branches (index 1 to 12), TCVN3.
+const std::string& CanNames(int index);
+const std::string& ChiNames(int index);
+// "stem branch"; non-positive indices are wrapped once (the branch index is
+// written back).
+std::string GetCanChi(int32_t can, int32_t& chi);
+
+}  // namespace engine

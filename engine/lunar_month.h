@@ -1,0 +1,36 @@
+// One lunar month of a year record: its number, its length letter, its leap
+// flag and the running day total of the solar year at its last day.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "collection.h"
+
+namespace engine {
+
+class clsLunarMonth {
+public:
+    int32_t TongSoNgay() const noexcept { return tongSoNgay_; }
+    void TongSoNgay(int32_t vData) noexcept { tongSoNgay_ = vData; }
+    bool Nhuan() const noexcept { return nhuan_; }
+    const std::string& DuThieu() const noexcept { return duThieu_; }
+    uint8_t Ten() const noexcept { return ten_; }
+
+    // Fills Ten, Nhuan and DuThieu from one month entry ("12nt", "1d", ...).
+    void LoadData(std::string_view mData);
+
+    // Length in days: 29 when the kind's last letter is "t", otherwise 30.
+    int Length() const noexcept { return duThieu_ == "t" ? 29 : 30; }
+
+private:
+    uint8_t ten_ = 0;
+    std::string duThieu_;
+    bool nhuan_ = false;
+    int32_t tongSoNgay_ = 0;
+};
+
+using MonthLayout = Collection<clsLunarMonth>;
+
+}  // namespace engine

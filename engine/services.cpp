@@ -1,0 +1,51 @@
+#include "services.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "errors.h"
+
+namespace engine {
+namespace {
+
+// Without a window program: message boxes go to stderr.
+class ConsoleServices final : public EngineServices {
+public:
+    void MsgBox(const std::string& text, MsgIcon, const std::string& title) override {
+        std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+    }
+    void Beep() override {}
+    void DefaultPointer() override {}
+};
+
+ConsoleServices gConsole;
+EngineServices* gServices = &gConsole;
+
+}  // namespace
+
+EngineServices& Services() { return *gServices; }
+
+void SetServices(EngineServices* s) { gServices = s ? s : &gConsole; }
+
+std::string CurrentErrorDescription() {
+    const std::exception_ptr p = std::current_exception();
+    if (!p) return {};
+    try {
+        std::rethrow_exception(p);
+    } catch (const AppError& e) {
+        return e.Description;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+void ShowError() {
+    const std::string description = CurrentErrorDescription();
+    Services().Beep();
+    Services().DefaultPointer();
+    Services().MsgBox(description, MsgIcon::Critical, "Error");
+}
+
+}  // namespace engine

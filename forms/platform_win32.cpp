@@ -1,0 +1,94 @@
+#include "forms/platform.h"
+
+#include <cstdlib>
+
+namespace forms {
+namespace {
+
+class Win32PlatformImpl final : public Platform {
+public:
+    int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) override {
+        const std::string& caption = title.empty() ? AppTitle() : title;
+        return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), style | MB_TASKMODAL);
+    }
+    void Beep() override { MessageBeep(MB_OK); }
+    void DefaultPointer() override {
+        screenCursor_ = nullptr;
+        RefreshCursor();
+    }
+    void HourglassPointer() override { ScreenPointer(LoadCursor(nullptr, IDC_WAIT)); }
+    void ScreenPointer(HCURSOR cursor) override {
+        screenCursor_ = cursor;
+        RefreshCursor();
+    }
+    void SendTab() override {
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[1].ki.wVk = VK_TAB;
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+    }
+    void DoEvents() override {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    Date Today() override {
+        SYSTEMTIME st;
+        GetLocalTime(&st);
+        return {st.wYear, st.wMonth, st.wDay};
+    }
+    void Shell(const std::string& commandLine, int windowStyle) override {
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = static_cast<WORD>(windowStyle);
+        PROCESS_INFORMATION pi = {};
+        std::string cmd = "cmd.exe /c " + commandLine;
+        if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+        }
+    }
+    void EndProgram() override { ExitProcess(0); }
+
+    HCURSOR screenCursor_ = nullptr;
+
+private:
+    void RefreshCursor() {
+        if (screenCursor_) {
+            SetCursor(screenCursor_);
+        } else {
+            // Let the window under the pointer choose its own pointer again.
+            POINT pt;
+            if (GetCursorPos(&pt)) SetCursorPos(pt.x, pt.y);
+        }
+    }
+};
+
+Win32PlatformImpl gWin32;
+Platform* gPlatform = nullptr;
+
+}  // namespace
+
+Platform& Win32Platform() { return gWin32; }
+
+Platform& App() { return gPlatform ? *gPlatform : gWin32; }
+
+void SetPlatform(Platform* p) {
+    gPlatform = p;
+    engine::SetServices(&App());
+}
+
+const std::string& AppTitle() {
+    static const std::string title = "Oskadel";
+    return title;
+}
+
+}  // namespace forms

@@ -1,0 +1,4 @@
+// Resource identifiers shared by the resource script and the program.
+#pragma once
+
+#define IDI_OSKADEL 1

@@ -1,0 +1,24 @@
+# Shared by the run and test scripts: paths and the Wine environment.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export WINEPREFIX="${OSKADEL_WINEPREFIX:-$ROOT/build/wineprefix}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=C.UTF-8
+WINE=/usr/lib/wine/wine64
+
+# Creates the Wine prefix once: explicit creation is much faster than the
+# implicit one, and Debian's Wine does not find its own fonts (MS Sans Serif,
+# Small Fonts, Tahoma), so they are copied in.
+ensure_wineprefix() {
+  if [ ! -f "$WINEPREFIX/.oskadel-ready" ]; then
+    echo "== creating Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    # Without a window manager, let Wine draw window frames itself.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
+    wineserver -w || true
+    touch "$WINEPREFIX/.oskadel-ready"
+  fi
+}

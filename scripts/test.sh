@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native engine tests (also under
+# AddressSanitizer/UndefinedBehaviorSanitizer), the year-table checks, and the
+# Win32 tests under Wine in Xvfb.  The 32-bit program is built (it cannot run here).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$ROOT"
+
+"$ROOT/scripts/setup.sh"
+
+echo "== native build and tests"
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+echo "== sanitizer build and engine tests"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --target engine_tests
+ctest --preset sanitize -R '^engine'
+
+echo "== 32-bit Windows build"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+
+echo "== 64-bit Windows build and tests under Wine"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+ensure_wineprefix
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  wineserver -p
+  '"$WINE"' wineboot >/dev/null 2>&1
+  ctest --preset win64
+  rc=$?
+  wineserver -k
+  exit $rc'
+echo "== all tests passed"

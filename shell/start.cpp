@@ -1,0 +1,51 @@
+#include "shell/start.h"
+
+#include "engine/tcvn3.h"
+#include "forms/platform.h"
+
+namespace shell {
+
+using engine::tcvn3;
+
+std::vector<std::string> MonthNamesShort;
+std::vector<std::string> WeekdayNamesFull;
+std::vector<std::string> WeekdayNamesShort;
+std::vector<std::string> WeekdayNamesTiny;
+
+namespace {
+std::unique_ptr<engine::clsLunarCLD> gToday;
+}
+
+engine::clsLunarCLD& objToday() {
+    if (!gToday) gToday = std::make_unique<engine::clsLunarCLD>();
+    return *gToday;
+}
+
+void ReleaseToday() { gToday.reset(); }
+
+void InitTenThu() {
+    WeekdayNamesFull = {tcvn3(u8"Chủ Nhật"), tcvn3(u8"Thứ Hai"), tcvn3(u8"Thứ Ba"), tcvn3(u8"Thứ Tư"),
+                        tcvn3(u8"Thứ Năm"),  tcvn3(u8"Thứ Sáu"), tcvn3(u8"Thứ Bảy")};
+    WeekdayNamesShort = {tcvn3(u8"CN"),  tcvn3(u8"Hai"), tcvn3(u8"Ba"), tcvn3(u8"Tư"),
+                         tcvn3(u8"Năm"), tcvn3(u8"Sáu"), tcvn3(u8"Bảy")};
+    WeekdayNamesTiny = {"CN", "T2", "T3", "T4", "T5", "T6", "T7"};
+}
+
+void InitTenThang() {
+    MonthNamesShort = {tcvn3(u8"Tháng Giêng"), tcvn3(u8"Tháng Hai"),    tcvn3(u8"Tháng Ba"),
+                       tcvn3(u8"Tháng Tư"),    tcvn3(u8"Tháng Năm"),    tcvn3(u8"Tháng Sáu"),
+                       tcvn3(u8"Tháng Bảy"),   tcvn3(u8"Tháng Tám"),    tcvn3(u8"Tháng Chín"),
+                       tcvn3(u8"Tháng Mười"),  tcvn3(u8"Th. Mười Một"), tcvn3(u8"Th. Mười Hai")};
+}
+
+// The day of the program's start, set year, month, day in that order; it is
+// never updated while the program runs.
+void InitToday() {
+    const forms::Date today = forms::App().Today();
+    engine::clsLunarCLD& d = objToday();
+    d.YearSC(today.Year);
+    d.MonthSC(today.Month);
+    d.DaySC(today.Day);
+}
+
+}  // namespace shell

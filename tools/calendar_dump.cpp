@@ -1,0 +1,63 @@
+// calendar-dump FIRST_YEAR LAST_YEAR: one line per existing solar day with the
+// engine's lunar date and can-chi names, tab-separated, names in UTF-8:
+//   YYYY-MM-DD DayEra thu DayLC MonthLC leap ThangDuThieu YearCC MonthCC DayCC GioCC
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/lunar_cld.h"
+#include "engine/tcvn3.h"
+#include "engine/textnum.h"
+#include "engine/yeartable.h"
+
+namespace {
+
+int DaysInMonth(int year, int month) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2) return engine::NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
+    return kDays[month - 1];
+}
+
+bool ParseYear(const char* text, int& year) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < engine::kFirstYear || v > engine::kLastYear) return false;
+    year = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 0, last = 0;
+    if (argc != 3 || !ParseYear(argv[1], first) || !ParseYear(argv[2], last) || first > last) {
+        std::fprintf(stderr, "usage: calendar-dump FIRST_YEAR LAST_YEAR   (years 1 to 2049, FIRST <= LAST)\n");
+        return 2;
+    }
+    std::string line;
+    for (int y = first; y <= last; ++y) {
+        engine::clsLunarCLD day;
+        day.YearSC(y);
+        for (int m = 1; m <= 12; ++m) {
+            day.MonthSC(m);
+            for (int d = 1; d <= DaysInMonth(y, m); ++d) {
+                if (y == 1582 && m == 10 && d >= 5 && d <= 14) continue;
+                day.DaySC(d);
+                line = engine::FormatPad(y, 4) + '-' + engine::FormatPad(m, 2) + '-' + engine::FormatPad(d, 2);
+                line += '\t' + std::to_string(day.DayEra());
+                line += '\t' + std::to_string(day.thu());
+                line += '\t' + std::to_string(day.DayLC());
+                line += '\t' + std::to_string(day.MonthLC());
+                line += day.ICRMonthLC() ? "\t1" : "\t0";
+                line += '\t' + day.ThangDuThieu();
+                line += '\t' + engine::tcvn3_to_utf8(day.YearCC());
+                line += '\t' + engine::tcvn3_to_utf8(day.MonthCC());
+                line += '\t' + engine::tcvn3_to_utf8(day.DayCC());
+                line += '\t' + engine::tcvn3_to_utf8(day.GioCC());
+                line += '\n';
+                std::fwrite(line.data(), 1, line.size(), stdout);
+            }
+        }
+    }
+    return 0;
+}
