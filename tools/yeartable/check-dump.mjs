@@ -2,7 +2,11 @@
 // Runs the engine over the whole table (calendar-dump 1 2049) and checks every
 // existing solar day: the day count, and the lunar day, month, leap flag and
 // month length against the data source, except the listed unrepresentable
-// days, which must show the table's listed substitute.  Also the known facts.
+// days, which must show the table's listed substitute.  Also the known facts,
+// and that the month labels fit the sexagenary month names: the names run on
+// through the whole range, each new month taking the next of the 60 names and
+// a leap month repeating the name of the month before it, across the calendar
+// reforms of the years 9, 23 and 237-240 too.
 // Usage: node check-dump.mjs CALENDAR_DUMP
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
@@ -19,6 +23,12 @@ const source = new SourceCalendar();
 const unrepresentable = UnrepresentableDays();
 const facts = new Map(kKnownFacts.map(([date, want]) => [FormatDate(...date), want]));
 const days = AllDays();
+
+const kStems = ['Giáp', 'Ât', 'Bính', 'Đinh', 'Mậu', 'Kỷ', 'Canh', 'Tân', 'Nhâm', 'Quí'];
+const kBranches = ['Tí', 'Sửu', 'Dần', 'Mão', 'Thìn', 'Tỵ', 'Ngọ', 'Mùi', 'Thân', 'Dậu', 'Tuất', 'Hợi'];
+const kCycle = new Map();
+for (let i = 0; i < 60; i++) kCycle.set(`${kStems[i % 10]} ${kBranches[i % 12]}`, i);
+let previousMonthName = null;
 
 const child = spawn(dumpPath, ['1', '2049'], { stdio: ['ignore', 'pipe', 'pipe'] });
 let stderr = '';
@@ -44,6 +54,12 @@ for await (const line of createInterface({ input: child.stdout, crlfDelay: Infin
   const listed = unrepresentable.get(jdn);
   const want = listed ? listed.table : source.DateOf(jdn);
   check.Check(SameLunar(got, want), () => `${date}: engine gives ${FormatLunar(got)}, expected ${FormatLunar(want)}`);
+  const monthName = kCycle.get(f[8]);
+  if (previousMonthName !== null) {
+    const expected = got.day !== 1 || got.leap ? previousMonthName : (previousMonthName + 1) % 60;
+    check.Check(monthName === expected, () => `${date}: month name ${f[8]} does not follow the month before`);
+  }
+  previousMonthName = monthName ?? null;
   const fact = facts.get(date);
   if (fact) {
     check.Check(got.number === fact.number && got.leap === fact.leap && got.day === fact.day,
