@@ -1,0 +1,100 @@
+// The solar calendar: leap years, the day count, weekdays, October 1582.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+using namespace enginetest;
+
+TEST(NamNhuan, JulianBefore1584GregorianAfterAndNoLeapDayInTheYear4) {
+    struct Case { int year; bool leap; };
+    const Case cases[] = {{4, false}, {8, true}, {1, false}, {100, true}, {1500, true}, {1582, false},
+                          {1583, false}, {1584, true}, {1600, true}, {1700, false}, {1800, false},
+                          {1900, false}, {2000, true}, {2024, true}, {2049, false}};
+    for (const Case& c : cases) EXPECT_EQ(engine::NamNhuan(static_cast<int16_t>(c.year)), c.leap) << c.year;
+}
+
+TEST(DayEra, KnownDays) {
+    struct Case { int y, m, d, era, thu; };
+    const Case cases[] = {
+        {1, 1, 1, 1, 1},               // the count starts on a Sunday
+        {2000, 1, 1, 730121, 7},       // a Saturday, JDN 2451545
+        {1582, 10, 4, 577736, 5},      // Thursday ...
+        {1582, 10, 15, 577737, 6},     // ... followed by Friday 15 October
+        {4, 2, 28, 1154, 0},           // the year 4 has no 29 February
+        {4, 3, 1, 1155, 0},
+        {4, 12, 31, 1460, 0},
+        {5, 1, 1, 1461, 0},
+    };
+    for (const Case& c : cases) {
+        const engine::clsLunarCLD day = Day(c.y, c.m, c.d);
+        EXPECT_EQ(day.DayEra(), c.era) << c.y << "-" << c.m << "-" << c.d;
+        if (c.thu) {
+            EXPECT_EQ(day.thu(), c.thu) << c.y << "-" << c.m << "-" << c.d;
+        }
+    }
+    EXPECT_EQ(Day(2000, 1, 1).DayJulius(), 2451545);
+}
+
+// Every existing day of the range is one day after the previous one, the
+// weekday cycles, and from the year 5 on DayJulius is the Julian Day Number of
+// the date (Julian calendar up to 4 October 1582, Gregorian after).  Before
+// 1 March of the year 4 the dates are one day later than proleptic Julian
+// dates with the same label, because the year 4 had no leap day.
+TEST(DayEra, WholeRangeIsContinuousAndMatchesJulianDayNumbers) {
+    int expectedEra = 1;
+    int checked = 0;
+    for (int y = 1; y <= 2049; ++y) {
+        engine::clsLunarCLD day;
+        day.YearSC(y);
+        for (const SolarDate& s : AllDays(y, y)) {
+            day.MonthSC(s.m);
+            day.DaySC(s.d);
+            ASSERT_EQ(day.DayEra(), expectedEra) << s.y << "-" << s.m << "-" << s.d;
+            ASSERT_EQ(day.thu(), (expectedEra + 6) % 7 + 1);
+            const bool beforeMarch4 = y < 4 || (y == 4 && s.m < 3);
+            ASSERT_EQ(day.DayJulius(), JulianDayNumber(s.y, s.m, s.d) + (beforeMarch4 ? 1 : 0))
+                << s.y << "-" << s.m << "-" << s.d;
+            ++expectedEra;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 748383);
+}
+
+TEST(DaySC, SettingTheDayAgainRecomputesFromTheStoredYearAndMonth) {
+    engine::clsLunarCLD day = Day(2026, 3, 1);
+    day.MonthSC(2);  // alone, changes nothing derived
+    EXPECT_EQ(day.DayEra(), Day(2026, 3, 1).DayEra());
+    day.DaySC(28);
+    EXPECT_EQ(day.DayEra(), Day(2026, 2, 28).DayEra());
+    EXPECT_EQ(day.DayLC(), Day(2026, 2, 28).DayLC());
+}
+
+TEST(DaySC, WithoutYearOrMonthShowsTheLoadDataBoxAndComputesNothing) {
+    RecordingServices services;
+    engine::clsLunarCLD day;
+    day.DaySC(5);
+    day.YearSC(2026);
+    day.DaySC(6);  // month still missing
+    ASSERT_EQ(services.boxes.size(), 2u);
+    EXPECT_EQ(Utf8(services.boxes[0].text), "Chưa nhập tháng hoặc năm");
+    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_EQ(services.boxes[0].title, "Load data");
+    EXPECT_EQ(day.DaySC(), 6);
+    EXPECT_EQ(day.DayEra(), 0);
+    EXPECT_EQ(day.DayLC(), 0);
+    EXPECT_TRUE(day.DayCC().empty());
+}
+
+TEST(DayEra, AMonthOutsideOneToTwelveIsReportedAndGivesZero) {
+    RecordingServices services;
+    engine::clsLunarCLD day;
+    day.YearSC(2026);
+    day.MonthSC(13);
+    day.DaySC(1);
+    EXPECT_EQ(day.DayEra(), 0);
+    ASSERT_FALSE(services.boxes.empty());
+    EXPECT_EQ(services.boxes[0].title, "Error");
+    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_GE(services.beeps, 1);
+}

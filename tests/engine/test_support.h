@@ -1,0 +1,59 @@
+// Shared helpers of the engine tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/lunar_cld.h"
+#include "engine/services.h"
+#include "engine/tcvn3.h"
+
+namespace enginetest {
+
+struct ShownBox {
+    std::string text;
+    engine::MsgIcon icon;
+    std::string title;
+};
+
+// Records what the engine shows instead of showing it.
+class RecordingServices : public engine::EngineServices {
+public:
+    RecordingServices() { engine::SetServices(this); }
+    ~RecordingServices() override { engine::SetServices(nullptr); }
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
+    void MsgBox(const std::string& text, engine::MsgIcon icon, const std::string& title) override {
+        boxes.push_back({text, icon, title});
+    }
+    void Beep() override { ++beeps; }
+    void DefaultPointer() override { ++defaultPointers; }
+
+    std::vector<ShownBox> boxes;
+    int beeps = 0;
+    int defaultPointers = 0;
+};
+
+// A day object set to a solar date through the public setters.
+inline engine::clsLunarCLD Day(int y, int m, int d) {
+    engine::clsLunarCLD day;
+    day.YearSC(y);
+    day.MonthSC(m);
+    day.DaySC(d);
+    return day;
+}
+
+inline std::string Utf8(const std::string& tcvn) { return engine::tcvn3_to_utf8(tcvn); }
+
+// Every existing solar day of the engine's range, in order.
+struct SolarDate {
+    int y, m, d;
+};
+std::vector<SolarDate> AllDays(int firstYear = 1, int lastYear = 2049);
+
+// Julian Day Number of a date of the proleptic Julian calendar (before
+// 15 October 1582) or of the Gregorian calendar (from then on).
+long JulianDayNumber(int y, int m, int d);
+
+}  // namespace enginetest
