@@ -86,13 +86,16 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
             grid->AddBefore(std::move(c), CellKey(d, pm), 1);
         }
 
-        for (int32_t d = 1; d <= back; ++d) {
+        for (int32_t k = 1; k <= back; ++k) {
             auto c = std::make_shared<clsLunarCLD>();
             if (y == 2049 && m == 12) {
-                grid->Add(std::move(c), CellKey(d, 0));
+                grid->Add(std::move(c), CellKey(k, 0));
                 continue;
             }
             const int32_t nm = m == 12 ? 1 : m + 1;
+            // September 1582 runs on into 1 to 4 and then 15 October: the days
+            // in between never existed.
+            const int32_t d = (y == 1582 && nm == 10 && k > 4) ? k + 10 : k;
             c->MonthSC(nm);
             if (nm > 1) {
                 c->ColMonthLC(layout);
@@ -101,7 +104,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
             c->YearSC(m == 12 ? y + 1 : y);
             c->DaySC(d);
             c->flagCurrMonth = 2;
-            c->IndexInColl = static_cast<int16_t>(front + n + d);
+            c->IndexInColl = static_cast<int16_t>(front + n + k);
             grid->Add(std::move(c), CellKey(d, nm));
         }
         return grid;
