@@ -1,0 +1,207 @@
+#include "winsvc/subclass.h"
+
+#include <cassert>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace winsvc {
+namespace {
+
+UINT currentMessage = 0;
+
+// Every value in the property lists is pointer-sized (a HANDLE), so window
+// procedures and client addresses keep all their bits on 64-bit Windows;
+// counts are stored as small integers in the same slot.
+intptr_t PropValue(HWND hwnd, const std::string& name) {
+    return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));
+}
+
+bool SetPropValue(HWND hwnd, const std::string& name, intptr_t value) {
+    return SetPropA(hwnd, name.c_str(), reinterpret_cast<HANDLE>(value)) != FALSE;
+}
+
+std::string ProcName(const std::string& h) { return h; }
+std::string WindowCountName(const std::string& h) { return "C" + h; }
+std::string MessagePrefix(const std::string& h, UINT msg) { return h + "#" + std::to_string(msg); }
+std::string ClientCountName(const std::string& h, UINT msg) { return MessagePrefix(h, msg) + "C"; }
+std::string ClientName(const std::string& h, UINT msg, intptr_t i) {
+    return MessagePrefix(h, msg) + "#" + std::to_string(i);
+}
+
+ISubclass* ClientAt(HWND hwnd, const std::string& h, UINT msg, intptr_t i) {
+    return reinterpret_cast<ISubclass*>(PropValue(hwnd, ClientName(h, msg, i)));
+}
+
+// Position (1-based) of iwp among the clients of msg, 0 when absent.
+intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* iwp) {
+    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+    for (intptr_t i = 1; i <= n; ++i)
+        if (ClientAt(hwnd, h, msg, i) == iwp) return i;
+    return 0;
+}
+
+[[noreturn]] void Raise(int32_t number, const char* description) {
+    throw engine::AppError(description, number, ExeName() + ".WindowProc");
+}
+
+LRESULT CallPrevious(WNDPROC prev, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return prev ? CallWindowProcA(prev, hwnd, msg, wParam, lParam) : DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
+    // Properties named by an atom rather than a string are not ours.
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) == 0) return TRUE;
+    reinterpret_cast<std::vector<std::string>*>(param)->emplace_back(name);
+    return TRUE;
+}
+
+// A window being destroyed while still subscribed: its properties would
+// outlive it (and its handle could be reused), so the bookkeeping goes with
+// the window.  Clients that detach later find nothing and change nothing.
+void ForgetWindow(HWND hwnd, const std::string& h, WNDPROC prev) {
+    std::vector<std::string> names;
+    EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
+    const std::string messagePrefix = h + "#";
+    for (const std::string& name : names)
+        if (name == ProcName(h) || name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0)
+            RemovePropA(hwnd, name.c_str());
+    if (prev) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prev));
+}
+
+}  // namespace
+
+std::string HandleText(HWND hwnd) {
+    // Handles are sign-extended 32-bit values on 64-bit Windows, so the signed
+    // decimal reads the same in both builds.
+    return std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(hwnd)));
+}
+
+std::string ExeName() {
+    char path[MAX_PATH] = {};
+    const DWORD len = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path, len);
+    const auto slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+UINT CurrentMessage() noexcept { return currentMessage; }
+
+void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
+    assert(iwp != nullptr);
+    if (!IsWindow(hwnd)) Raise(kErrInvalidWindow, "Invalid window");
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != GetCurrentProcessId()) Raise(kErrExternalWindow, "Can't modify external window");
+
+    const std::string h = HandleText(hwnd);
+    if (FindClient(hwnd, h, iMsg, iwp) != 0) Raise(kErrAlreadyHandled, "Message already handled by another class");
+
+    const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
+    if (windowCount == 0) {
+        const LONG_PTR prev =
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassWndProc));
+        if (prev == 0) Raise(kErrCantSubclass, "Can't subclass window");
+        if (!SetPropValue(hwnd, ProcName(h), prev) || !SetPropValue(hwnd, WindowCountName(h), 1)) {
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, prev);
+            RemovePropA(hwnd, ProcName(h).c_str());
+            Raise(kErrCantSubclass, "Can't subclass window");
+        }
+    } else {
+        SetPropValue(hwnd, WindowCountName(h), windowCount + 1);
+    }
+
+    const intptr_t n = PropValue(hwnd, ClientCountName(h, iMsg)) + 1;
+    SetPropValue(hwnd, ClientCountName(h, iMsg), n);
+    SetPropValue(hwnd, ClientName(h, iMsg, n), reinterpret_cast<intptr_t>(iwp));
+}
+
+void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
+    try {
+        const std::string h = HandleText(hwnd);
+        const intptr_t found = FindClient(hwnd, h, iMsg, iwp);
+        if (found == 0) return;  // not subscribed (or the window is gone)
+
+        const intptr_t n = PropValue(hwnd, ClientCountName(h, iMsg));
+        for (intptr_t i = found; i < n; ++i)
+            SetPropValue(hwnd, ClientName(h, iMsg, i), PropValue(hwnd, ClientName(h, iMsg, i + 1)));
+        RemovePropA(hwnd, ClientName(h, iMsg, n).c_str());
+        // A message without clients leaves no property behind.
+        if (n - 1 > 0)
+            SetPropValue(hwnd, ClientCountName(h, iMsg), n - 1);
+        else
+            RemovePropA(hwnd, ClientCountName(h, iMsg).c_str());
+
+        const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
+        if (windowCount <= 1) {
+            const intptr_t prev = PropValue(hwnd, ProcName(h));
+            if (prev != 0) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, prev);
+            RemovePropA(hwnd, ProcName(h).c_str());
+            RemovePropA(hwnd, WindowCountName(h).c_str());
+        } else {
+            SetPropValue(hwnd, WindowCountName(h), windowCount - 1);
+        }
+    } catch (...) {
+        // Building the names can only fail for want of memory; detaching
+        // reports nothing.
+    }
+}
+
+// Hands a subscribed message to its clients in the order they subscribed.
+// The first client may ask for the previous procedure first (MsgResponse 2),
+// the last one for it afterwards (MsgResponse 1, its result then being the
+// message's); the previous procedure runs at most once.  The clients are read
+// once at the start, and a client that was detached by an earlier one while
+// the message is being handled is skipped rather than called.
+LRESULT CALLBACK SubclassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const std::string h = HandleText(hwnd);
+    const auto prev = reinterpret_cast<WNDPROC>(PropValue(hwnd, ProcName(h)));
+    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+
+    LRESULT result = 0;
+    if (n <= 0) {
+        result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+    } else {
+        std::vector<ISubclass*> clients;
+        clients.reserve(static_cast<size_t>(n));
+        for (intptr_t i = 1; i <= n; ++i) clients.push_back(ClientAt(hwnd, h, msg, i));
+
+        const UINT outerMessage = currentMessage;  // messages sent by a client nest
+        bool prevCalled = false;
+        bool lastAsked = false;
+        for (size_t i = 0; i < clients.size(); ++i) {
+            ISubclass* client = clients[i];
+            const bool last = i + 1 == clients.size();
+            if (i > 0 && FindClient(hwnd, h, msg, client) == 0) continue;
+            currentMessage = msg;
+            if (i == 0 && client->MsgResponse() == 2) {
+                CallPrevious(prev, hwnd, msg, wParam, lParam);
+                prevCalled = true;
+            }
+            currentMessage = msg;
+            result = client->WindowProc(hwnd, msg, wParam, lParam);
+            currentMessage = msg;
+            if (last) {
+                lastAsked = true;
+                // A last client that let go of the message inside its own
+                // handler can no longer be asked; the window then gets the
+                // message as if no one had been watching.
+                const bool after = FindClient(hwnd, h, msg, client) == 0 || client->MsgResponse() == 1;
+                if (!prevCalled && after) {
+                    result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+                    prevCalled = true;
+                }
+            }
+        }
+        if (!lastAsked && !prevCalled) result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+        currentMessage = outerMessage;
+    }
+
+    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, prev);
+    return result;
+}
+
+}  // namespace winsvc
