@@ -33,7 +33,11 @@ if [ ${#list[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${list[@]}"
 fi
 
-if [ -f "$ROOT/tools/yeartable/package-lock.json" ] && [ ! -d "$ROOT/tools/yeartable/node_modules" ]; then
+# The generator's npm packages, again whenever the lock file changes.
+LOCK="$ROOT/tools/yeartable/package-lock.json"
+STAMP="$ROOT/tools/yeartable/node_modules/.oskadel-installed"
+if [ -f "$LOCK" ] && { [ ! -f "$STAMP" ] || [ "$LOCK" -nt "$STAMP" ]; }; then
   echo "== installing the year-table generator's npm packages"
   (cd "$ROOT/tools/yeartable" && npm ci --no-audit --no-fund --loglevel=error)
+  touch "$STAMP"
 fi
