@@ -1,0 +1,247 @@
+#include "winsvc/tooltip.h"
+
+#include <algorithm>
+
+#include "engine/textnum.h"
+
+namespace winsvc {
+namespace {
+
+// One hook serves every live tooltip object of the thread: a WH_CALLWNDPROC
+// hook procedure cannot tell which installation called it, so several hooks
+// would hand each notification over several times.
+HHOOK hHookToolTip = nullptr;
+std::vector<HWND> liveToolTips;
+
+bool IsOurToolTip(HWND hwnd) {
+    return std::find(liveToolTips.begin(), liveToolTips.end(), hwnd) != liveToolTips.end();
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+int32_t FontHeightForPoints(double points, int dpi) {
+    return -static_cast<int32_t>(engine::Nearest(points * dpi / 72.0));
+}
+
+HHOOK ToolTipHook() noexcept { return hHookToolTip; }
+
+clsToolTip::clsToolTip() {
+    INITCOMMONCONTROLSEX icc = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    if (!InitCommonControlsEx(&icc)) InitCommonControls();
+
+    hWndToolTip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+
+    Style(1);
+    TipWidth(300);
+    BkColor(0x00EEFFFF);  // pale yellow
+    TxtColor(0);
+    IconTT(0);
+    Alignment(0);
+    Margin(0);
+    DelayTime(500);
+    VisibleTime(3000);
+    ItemID(0);
+
+    if (!hWndToolTip_) return;  // without a window the object simply has no effect
+    SetWindowLongPtrA(hWndToolTip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    liveToolTips.push_back(hWndToolTip_);
+    if (!hHookToolTip) hHookToolTip = SetWindowsHookExA(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId());
+}
+
+clsToolTip::~clsToolTip() {
+    if (hWndToolTip_) {
+        liveToolTips.erase(std::remove(liveToolTips.begin(), liveToolTips.end(), hWndToolTip_), liveToolTips.end());
+        // The owner's end may have destroyed the tooltip window already.
+        if (IsWindow(hWndToolTip_)) {
+            SetWindowLongPtrA(hWndToolTip_, GWLP_USERDATA, 0);
+            DestroyWindow(hWndToolTip_);
+        }
+        hWndToolTip_ = nullptr;
+        if (liveToolTips.empty() && hHookToolTip) {
+            UnhookWindowsHookEx(hHookToolTip);
+            hHookToolTip = nullptr;
+        }
+    }
+    if (gdiFont_) DeleteObject(gdiFont_);
+}
+
+void clsToolTip::Margin(int32_t value) {
+    margin_ = value;
+    RECT r = {value, value, value, value};
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&r));
+}
+
+void clsToolTip::TxtColor(int32_t value) {
+    txtColor_ = value;
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(value), 0);
+}
+
+void clsToolTip::BkColor(int32_t value) {
+    bkColor_ = value;
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETTIPBKCOLOR, static_cast<WPARAM>(value), 0);
+}
+
+void clsToolTip::SendDelay(WPARAM which, int32_t value) {
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETDELAYTIME, which, MAKELPARAM(value, 0));
+}
+
+void clsToolTip::VisibleTime(int32_t value) {
+    visibleTime_ = value;
+    SendDelay(TTDT_AUTOPOP, value);
+}
+
+// Only the delay before the tip comes back on another tool; the first tip
+// keeps the control's own initial delay.
+void clsToolTip::DelayTime(int32_t value) {
+    delayTime_ = value;
+    SendDelay(TTDT_RESHOW, value);
+}
+
+void clsToolTip::TipWidth(int32_t value) {
+    tipWidth_ = value;
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETMAXTIPWIDTH, 0, value);
+}
+
+// 1 a rectangle with a border, 2 a balloon; other values leave the window's
+// style as it is.
+void clsToolTip::Style(int32_t value) {
+    style_ = value;
+    if (!hWndToolTip_) return;
+    LONG_PTR style = GetWindowLongPtrA(hWndToolTip_, GWL_STYLE);
+    if (value == 2) {
+        style = (style & ~static_cast<LONG_PTR>(WS_BORDER)) | TTS_BALLOON;
+    } else if (value == 1) {
+        style = (style & ~static_cast<LONG_PTR>(TTS_BALLOON)) | WS_BORDER;
+    }
+    SetWindowLongPtrA(hWndToolTip_, GWL_STYLE, style);
+}
+
+// The point size becomes a character height at the screen's vertical
+// resolution.  The font that the window used before is deleted once the new
+// one is in place, so setting the font again and again holds one GDI font.
+void clsToolTip::Font(const ToolTipFont& value) {
+    HDC screen = GetDC(GetDesktopWindow());
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(GetDesktopWindow(), screen);
+
+    LOGFONTA lf = {};
+    lf.lfHeight = FontHeightForPoints(value.Size, dpi);
+    lf.lfWeight = value.Weight;
+    lf.lfItalic = value.Italic ? 1 : 0;
+    lf.lfUnderline = value.Underline ? 1 : 0;
+    lf.lfStrikeOut = value.Strikethrough ? 1 : 0;
+    lf.lfCharSet = static_cast<BYTE>(value.Charset);
+    lstrcpynA(lf.lfFaceName, value.Name.c_str(), LF_FACESIZE);
+
+    HFONT created = CreateFontIndirectA(&lf);
+    if (hWndToolTip_) SendMessageA(hWndToolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    if (gdiFont_) DeleteObject(gdiFont_);
+    gdiFont_ = created;
+    font_ = value;
+}
+
+// The day grid defines its items again at every redraw.  A tool that already
+// exists for the same window and number is updated in place rather than added
+// once more, so the control never holds stale tools (whose old text it might
+// show) and an item's tip that is up at the moment stays up.
+void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_t tp, int32_t rght, int32_t btm,
+                                const std::string& sTipText, bool bCenter, const std::string& Title) {
+    if (hWndToolTip_) {
+        // Some tooltip controls (Wine's) send the custom-draw notification to
+        // the tooltip's owner rather than to the tool's window, and to no one
+        // when the tooltip has no owner; then the text would never be aligned
+        // nor the title set.  The first tool's top-level window becomes the
+        // owner, which also hides the tip with that window.
+        if (!GetWindow(hWndToolTip_, GW_OWNER) && IsWindow(objHwnd))
+            SetWindowLongPtrA(hWndToolTip_, GWLP_HWNDPARENT,
+                              reinterpret_cast<LONG_PTR>(GetAncestor(objHwnd, GA_ROOT)));
+        TTTOOLINFOA ti = {};
+        // The size without lpReserved: accepted by every common-control
+        // version from 4.70 on (44 bytes in the 32-bit build, 64 in the
+        // 64-bit one); the full sizeof is refused by the version-5 library.
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.uFlags = TTF_SUBCLASS | (bCenter ? TTF_CENTERTIP : 0);
+        ti.hwnd = objHwnd;
+        ti.uId = static_cast<UINT_PTR>(nItem);
+        ti.rect = {lft, tp, rght, btm};
+        ti.hinst = nullptr;
+        ti.lpszText = const_cast<char*>(sTipText.c_str());
+        ti.lParam = 0;
+        const auto key = std::make_pair(objHwnd, nItem);
+        if (tools_.count(key)) {
+            SendMessageA(hWndToolTip_, TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti));
+        } else if (SendMessageA(hWndToolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            tools_.insert(key);
+        }
+    }
+    if (nItem < 0) return;
+    itemTitles_.resize(static_cast<size_t>(nItem) + 1);
+    itemTitles_[static_cast<size_t>(nItem)] = Title;
+    if (nItem == itemID_) ApplyTitle();
+}
+
+// The title of item ItemID with the icon, or no title when the item has none.
+void clsToolTip::ApplyTitle() {
+    if (!hWndToolTip_) return;
+    const bool hasTitle = itemID_ >= 0 && static_cast<size_t>(itemID_) < itemTitles_.size() &&
+                          !itemTitles_[static_cast<size_t>(itemID_)].empty();
+    if (hasTitle) {
+        const std::string title = TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]);
+        SendMessageA(hWndToolTip_, TTM_SETTITLEA, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
+    } else {
+        SendMessageA(hWndToolTip_, TTM_SETTITLEA, 0, 0);
+    }
+}
+
+// The tooltip control measures a tip, title included, before it shows it,
+// and only draws it afterwards; a title set while drawing would land in a tip
+// measured for another title (or none) and push the text out of it.  So the
+// title also follows the item under the pointer at once.
+void clsToolTip::ItemID(int32_t value) {
+    const bool changed = value != itemID_;
+    itemID_ = value;
+    if (changed) ApplyTitle();
+}
+
+// Before the tip is drawn: its text takes the alignment, and the title of the
+// item under the pointer (with the icon) goes on top, or no title at all.
+// When the tip comes up: it grows as ShowMode says, except as a balloon.
+void clsToolTip::TTNotify(NMHDR* pNotify) noexcept {
+    try {
+        if (!pNotify || !hWndToolTip_) return;
+        if (pNotify->code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+            auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(pNotify);
+            draw->uDrawFlags |= static_cast<UINT>(alignment_);
+            ApplyTitle();
+        } else if (pNotify->code == static_cast<UINT>(TTN_SHOW)) {
+            if (style_ == 1 && showMode_ != 0) AnimateWindow(hWndToolTip_, 200, static_cast<DWORD>(showMode_));
+        }
+    } catch (...) {
+        // Never let a failure escape into the hook.
+    }
+}
+
+LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HC_ACTION) {
+        const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (msg && msg->message == WM_NOTIFY && msg->lParam) {
+            auto* header = reinterpret_cast<NMHDR*>(msg->lParam);
+            if (IsOurToolTip(header->hwndFrom)) {
+                auto* owner =
+                    reinterpret_cast<clsToolTip*>(GetWindowLongPtrA(header->hwndFrom, GWLP_USERDATA));
+                if (owner) owner->TTNotify(header);
+            }
+        }
+    }
+    return CallNextHookEx(hHookToolTip, nCode, wParam, lParam);
+}
+
+}  // namespace winsvc

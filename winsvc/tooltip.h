@@ -1,0 +1,103 @@
+// clsToolTip: one Windows tooltip control ("tooltips_class32") with a custom
+// font, colours, widths and times, centred text, a title with an icon per
+// item, and a tip that may grow from its centre when it comes up.  The tool
+// windows receive the control's notifications and do not pass them on, so the
+// object hears them through a message hook on the user-interface thread.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace winsvc {
+
+// A font as the tooltip takes it.  The texts are TCVN3 bytes drawn with the
+// ...A calls, so the character set is ANSI unless the caller says otherwise.
+struct ToolTipFont {
+    std::string Name = "MS Sans Serif";
+    double Size = 8.25;  // points
+    int32_t Weight = FW_NORMAL;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethrough = false;
+    int32_t Charset = ANSI_CHARSET;
+};
+
+// The LOGFONT height for a size in points at a vertical resolution in dots
+// per inch: negative (a character height), rounded half to even.
+int32_t FontHeightForPoints(double points, int dpi);
+
+class clsToolTip {
+public:
+    clsToolTip();
+    ~clsToolTip();
+    clsToolTip(const clsToolTip&) = delete;
+    clsToolTip& operator=(const clsToolTip&) = delete;
+
+    int32_t ItemID() const noexcept { return itemID_; }
+    void ItemID(int32_t value);
+    int32_t ShowMode() const noexcept { return showMode_; }
+    void ShowMode(int32_t value) noexcept { showMode_ = value; }
+    int32_t Margin() const noexcept { return margin_; }
+    void Margin(int32_t value);
+    int32_t Alignment() const noexcept { return alignment_; }
+    void Alignment(int32_t value) noexcept { alignment_ = value; }
+    int32_t IconTT() const noexcept { return iconTT_; }
+    void IconTT(int32_t value) noexcept { iconTT_ = value; }
+    const std::optional<ToolTipFont>& Font() const noexcept { return font_; }
+    void Font(const ToolTipFont& value);
+    int32_t TxtColor() const noexcept { return txtColor_; }
+    void TxtColor(int32_t value);
+    int32_t BkColor() const noexcept { return bkColor_; }
+    void BkColor(int32_t value);
+    int32_t VisibleTime() const noexcept { return visibleTime_; }
+    void VisibleTime(int32_t value);
+    int32_t DelayTime() const noexcept { return delayTime_; }
+    void DelayTime(int32_t value);
+    int32_t TipWidth() const noexcept { return tipWidth_; }
+    void TipWidth(int32_t value);
+    int32_t Style() const noexcept { return style_; }
+    void Style(int32_t value);
+
+    // Defines the tip of item nItem of window objHwnd: its rectangle in the
+    // window's client coordinates, its text and its title.  Defining an item
+    // again replaces its tool, so the control holds one tool per item.
+    void SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_t tp, int32_t rght, int32_t btm,
+                        const std::string& sTipText, bool bCenter, const std::string& Title);
+
+    // Titles by item number; defining item k keeps the titles 0 to k only.
+    const std::vector<std::string>& ItemTitles() const noexcept { return itemTitles_; }
+
+    // A notification of the tooltip window (called by the hook).
+    void TTNotify(NMHDR* pNotify) noexcept;
+
+    // The tooltip window (hWndToolTip).
+    HWND hWnd() const noexcept { return hWndToolTip_; }
+
+private:
+    void SendDelay(WPARAM which, int32_t value);
+    void ApplyTitle();
+
+    HWND hWndToolTip_ = nullptr;
+    HFONT gdiFont_ = nullptr;
+    std::optional<ToolTipFont> font_;
+    std::vector<std::string> itemTitles_;
+    std::set<std::pair<HWND, int32_t>> tools_;
+    int32_t itemID_ = 0, showMode_ = 0, margin_ = 0, alignment_ = 0, iconTT_ = 0;
+    int32_t txtColor_ = 0, bkColor_ = 0, visibleTime_ = 0, delayTime_ = 0, tipWidth_ = 0, style_ = 0;
+};
+
+// The WH_CALLWNDPROC hook on the user-interface thread: hands the
+// notifications of every live clsToolTip's window to that object.
+LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+// The hook's handle while any clsToolTip lives, else null.
+HHOOK ToolTipHook() noexcept;
+
+}  // namespace winsvc
