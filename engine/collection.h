@@ -3,6 +3,8 @@
 // optional and unique among the keyed items.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,52 +20,91 @@ class Collection {
 public:
     using Ref = std::shared_ptr<T>;
 
-    int Count() const noexcept { return static_cast<int>(items_.size()); }
+    int Count() const noexcept { return static_cast<int>(items_.size() - head_); }
 
     void Add(Ref item, std::string key = {}) {
-        CheckKey(key);
-        items_.push_back({std::move(key), std::move(item)});
+        const uint64_t code = CheckKey(key);
+        items_.push_back({std::move(key), code, std::move(item)});
     }
 
     // Inserts before the item at 1-based position `before` (1 = in front).
     void AddBefore(Ref item, std::string key, int before) {
         if (before < 1 || before > Count()) throw AppError("Invalid procedure call or argument", 5);
-        CheckKey(key);
-        items_.insert(items_.begin() + (before - 1), {std::move(key), std::move(item)});
+        const uint64_t code = CheckKey(key);
+        if (before == 1 && head_ > 0) {
+            items_[--head_] = {std::move(key), code, std::move(item)};
+            return;
+        }
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(head_ + before - 1),
+                      {std::move(key), code, std::move(item)});
     }
 
     const Ref& Item(int position) const {
         if (position < 1 || position > Count()) throw AppError("Invalid procedure call or argument", 5);
-        return items_[static_cast<size_t>(position - 1)].second;
+        return items_[head_ + static_cast<size_t>(position - 1)].item;
     }
 
     const Ref& Item(std::string_view key) const {
-        for (const auto& [k, v] : items_)
-            if (!k.empty() && k == key) return v;
-        throw AppError("Invalid procedure call or argument", 5);
+        const Entry* e = FindEntry(key);
+        if (!e) throw AppError("Invalid procedure call or argument", 5);
+        return e->item;
     }
 
     // Item by key, or nullptr when no item has it.
     T* Find(std::string_view key) const noexcept {
-        for (const auto& [k, v] : items_)
-            if (!k.empty() && k == key) return v.get();
-        return nullptr;
+        const Entry* e = FindEntry(key);
+        return e ? e->item.get() : nullptr;
     }
 
     const std::string& Key(int position) const {
         if (position < 1 || position > Count()) throw AppError("Invalid procedure call or argument", 5);
-        return items_[static_cast<size_t>(position - 1)].first;
+        return items_[head_ + static_cast<size_t>(position - 1)].key;
     }
 
-    void Reserve(int n) { items_.reserve(static_cast<size_t>(n)); }
+    // Room for `total` items, `front` of them to be inserted in front, so that
+    // building a collection from the middle outwards moves nothing.
+    void Reserve(int total, int front = 0) {
+        if (Count() != 0 || front < 0) return;
+        items_.reserve(static_cast<size_t>(total + front));
+        items_.resize(static_cast<size_t>(front));
+        head_ = static_cast<size_t>(front);
+    }
 
 private:
-    void CheckKey(const std::string& key) const {
-        if (!key.empty() && Find(key) != nullptr)
-            throw AppError("This key is already associated with an element of this collection", 457);
+    struct Entry {
+        std::string key;
+        uint64_t code = 0;  // the key's bytes packed (short keys) or hashed, 0 for no key
+        Ref item;
+    };
+
+    static uint64_t Code(std::string_view key) noexcept {
+        if (key.empty()) return 0;
+        uint64_t code = 0;
+        if (key.size() <= 7) {
+            std::memcpy(&code, key.data(), key.size());
+            return code | (uint64_t{key.size()} << 56);
+        }
+        code = 1469598103934665603ULL;
+        for (const char c : key) code = (code ^ static_cast<uint8_t>(c)) * 1099511628211ULL;
+        return code | (uint64_t{1} << 63);
     }
 
-    std::vector<std::pair<std::string, Ref>> items_;
+    const Entry* FindEntry(std::string_view key) const noexcept {
+        const uint64_t code = Code(key);
+        if (code == 0) return nullptr;
+        for (size_t i = head_; i < items_.size(); ++i)
+            if (items_[i].code == code && items_[i].key == key) return &items_[i];
+        return nullptr;
+    }
+
+    uint64_t CheckKey(const std::string& key) const {
+        if (!key.empty() && FindEntry(key) != nullptr)
+            throw AppError("This key is already associated with an element of this collection", 457);
+        return Code(key);
+    }
+
+    std::vector<Entry> items_;
+    size_t head_ = 0;  // items live in items_[head_, size)
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
         std::string record = strINI;
         auto layout = std::make_shared<MonthLayout>();
         auto grid = std::make_shared<DayGrid>();
-        grid->Reserve(42);
+        grid->Reserve(42, 7);
 
         int32_t front = 0;
         for (int32_t k = 1; k <= n; ++k) {

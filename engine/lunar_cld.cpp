@@ -35,14 +35,17 @@ bool NamNhuan(int16_t year) noexcept {
     return year % 4 == 0 && year != 4;
 }
 
-clsLunarCLD::clsLunarCLD() : colMonthLC_(std::make_shared<MonthLayout>()) {}
+const std::shared_ptr<MonthLayout>& clsLunarCLD::ColMonthLC() const {
+    if (!colMonthLC_) colMonthLC_ = std::make_shared<MonthLayout>();
+    return colMonthLC_;
+}
 
 void clsLunarCLD::YearSC(int32_t v) {
     yearSC_ = v;
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
         throw AppError("Overflow", 6);
     icrYearSC_ = NamNhuan(static_cast<int16_t>(v));
-    if (strINI.empty()) strINI = DecodeYearRecord(YearTable().Read(kFirstYearString - kFirstYear + v));
+    if (strINI.empty()) strINI = UnpackedYearRecord(kFirstYearString - kFirstYear + v);
 }
 
 void clsLunarCLD::DaySC(int32_t v) {
@@ -102,8 +105,8 @@ void clsLunarCLD::TinhThu() { thu_ = static_cast<int32_t>((static_cast<int64_t>(
 // first month.
 void clsLunarCLD::TinhDayLC() {
     try {
-        if (colMonthLC_->Count() == 0) LoadMonthLC(strINI);
-        const MonthLayout& months = *colMonthLC_;
+        if (Layout().Count() == 0) LoadMonthLC(strINI);
+        const MonthLayout& months = Layout();
         const int64_t x = static_cast<int64_t>(Val(std::string_view(strINI).substr(0, 2)));
         const clsLunarMonth& first = *months.Item(1);
         if (dayOfYear_ < first.TongSoNgay()) {
@@ -218,8 +221,8 @@ void clsLunarCLD::TinhDaySC() {
     try {
         bool moved = false;
         while (true) {
-            if (colMonthLC_->Count() == 0) LoadMonthLC(strINI);
-            const MonthLayout& months = *colMonthLC_;
+            if (Layout().Count() == 0) LoadMonthLC(strINI);
+            const MonthLayout& months = Layout();
             const int n = months.Count();
             auto dayNumber = [&](int pos) {
                 const clsLunarMonth& month = *months.Item(pos);
@@ -275,7 +278,7 @@ void clsLunarCLD::LoadMonthLC(const std::string& record) {
         if (digits[0] == '0' || digits[0] == '2') total = 30 - x;
         else if (digits[0] == '1' || digits[0] == '3') total = 29 - x;
     }
-    MonthLayout& months = *colMonthLC_;
+    MonthLayout& months = Layout();
     bool firstMonth = true;
     for (const char c : digits) {
         const int kind = c - '0';
@@ -302,7 +305,7 @@ void clsLunarCLD::LoadMonthLCList(const std::string& record) {
     if (slash == std::string_view::npos) throw AppError("Invalid procedure call or argument", 5);
     const std::string_view firstEntry = list.substr(0, slash);
     int64_t total = (!firstEntry.empty() && firstEntry.back() == 't') ? 29 - x : 30 - x;
-    MonthLayout& months = *colMonthLC_;
+    MonthLayout& months = Layout();
     bool firstMonth = true;
     size_t begin = 0;
     while (true) {

@@ -17,7 +17,7 @@ using DayGrid = Collection<clsLunarCLD>;
 
 class clsLunarCLD {
 public:
-    clsLunarCLD();
+    clsLunarCLD() = default;
 
     // Place in a month grid: 0 shown month, 1 previous, 2 next.
     uint8_t flagCurrMonth = 0;
@@ -26,7 +26,8 @@ public:
     // Year record of the solar year, empty until loaded.
     std::string strINI;
 
-    const std::shared_ptr<MonthLayout>& ColMonthLC() const noexcept { return colMonthLC_; }
+    // Created empty at its first use.
+    const std::shared_ptr<MonthLayout>& ColMonthLC() const;
     void ColMonthLC(std::shared_ptr<MonthLayout> v) { colMonthLC_ = std::move(v); }
 
     const std::string& GioCC() const noexcept { return gioCC_; }
@@ -91,7 +92,9 @@ private:
     void LoadMonthLC(const std::string& record);
     void LoadMonthLCList(const std::string& record);
 
-    std::shared_ptr<MonthLayout> colMonthLC_;
+    MonthLayout& Layout() const { return *ColMonthLC(); }
+
+    mutable std::shared_ptr<MonthLayout> colMonthLC_;
     std::string gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
     uint8_t dayLC_ = 0, monthLC_ = 0;
     bool icrMonthLC_ = false, icrYearSC_ = false;

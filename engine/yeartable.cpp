@@ -1,6 +1,7 @@
 #include "yeartable.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdint>
 
 #include "errors.h"
@@ -36,11 +37,30 @@ void AppendPadded3(std::string& out, int v) {
 
 constexpr const char* kKinds[] = {"d", "t", "nd", "nt"};
 
+// Unpacked records of the current table, by year; empty until first needed.
+std::vector<std::string> gUnpacked(kLastYear - kFirstYear + 1);
+
 }  // namespace
 
 const YearTableSource& NativeYearTable() { return gNative; }
 const YearTableSource& YearTable() { return *gSource; }
-void SetYearTable(const YearTableSource* source) { gSource = source ? source : &gNative; }
+
+void SetYearTable(const YearTableSource* source) {
+    gSource = source ? source : &gNative;
+    for (std::string& record : gUnpacked) record.clear();
+}
+
+const std::string& UnpackedYearRecord(int number) {
+    const int year = number - (kFirstYearString - kFirstYear);
+    if (year < kFirstYear || year > kLastYear) {
+        static thread_local std::string outside;
+        outside = DecodeYearRecord(gSource->Read(number));  // throws for a missing string
+        return outside;
+    }
+    std::string& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
+    if (record.empty()) record = DecodeYearRecord(gSource->Read(number));
+    return record;
+}
 
 // Compact packing: each stored character, read from the last to the first, is
 // one three-digit group; an escape character extends the range of the group

@@ -43,6 +43,11 @@ void SetYearTable(const YearTableSource* source);
 // empty view outside 1 to 2049.
 std::string_view NativeYearString(int year) noexcept;
 
+// DecodeYearRecord of string `number` of the current table, unpacked once per
+// table and kept: the records never change while the program runs.  Throws
+// AppError when the table has no such string.
+const std::string& UnpackedYearRecord(int number);
+
 // Unpacks a stored string into a year record (compact form for stored strings
 // of fewer than 13 characters, explicit form otherwise).
 std::string DecodeYearRecord(std::string_view stored);
