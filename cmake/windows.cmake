@@ -46,3 +46,21 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME win_tests COMMAND win_tests)
   set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
 endif()
+
+# The release archive: the program and a short Vietnamese/English readme.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(OSKADEL_ARCH win64)
+else()
+  set(OSKADEL_ARCH win32)
+endif()
+set(OSKADEL_ZIP ${CMAKE_BINARY_DIR}/oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH}.zip)
+add_custom_command(
+  OUTPUT ${OSKADEL_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/release
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:oskadel> ${CMAKE_BINARY_DIR}/release/oskadel.exe
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/README-windows.txt ${CMAKE_BINARY_DIR}/release/README.txt
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/release
+          ${CMAKE_COMMAND} -E tar cf ${OSKADEL_ZIP} --format=zip oskadel.exe README.txt
+  DEPENDS oskadel ${CMAKE_SOURCE_DIR}/docs/README-windows.txt
+  COMMENT "Packing ${OSKADEL_ZIP}")
+add_custom_target(release ALL DEPENDS ${OSKADEL_ZIP})
