@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 
 namespace {
@@ -49,24 +50,7 @@ private:
     int32_t response_;
 };
 
-BOOL CALLBACK CollectProp(HWND, LPSTR name, HANDLE value, ULONG_PTR param) {
-    auto* out = reinterpret_cast<std::vector<std::pair<std::string, intptr_t>>*>(param);
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0)
-        out->emplace_back(name, reinterpret_cast<intptr_t>(value));
-    return TRUE;
-}
-
-// The subclassing properties of hwnd (the system may keep its own there too).
-std::vector<std::pair<std::string, intptr_t>> Props(HWND hwnd) {
-    std::vector<std::pair<std::string, intptr_t>> all, out;
-    EnumPropsExA(hwnd, CollectProp, reinterpret_cast<LPARAM>(&all));
-    const std::string h = winsvc::HandleText(hwnd);
-    std::string windowCount = "C";
-    windowCount += h;
-    for (const auto& prop : all)
-        if (prop.first == h || prop.first == windowCount || prop.first.rfind(h + "#", 0) == 0) out.push_back(prop);
-    return out;
-}
+std::vector<std::pair<std::string, intptr_t>> Props(HWND hwnd) { return winsvc_test::SubclassProps(hwnd); }
 
 intptr_t Prop(HWND hwnd, const std::string& name) {
     return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));

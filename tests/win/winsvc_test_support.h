@@ -7,9 +7,31 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "winsvc/subclass.h"
+
 namespace winsvc_test {
+
+inline BOOL CALLBACK CollectStringProp(HWND, LPSTR name, HANDLE value, ULONG_PTR param) {
+    auto* out = reinterpret_cast<std::vector<std::pair<std::string, intptr_t>>*>(param);
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0) out->emplace_back(name, reinterpret_cast<intptr_t>(value));
+    return TRUE;
+}
+
+// The subclassing service's properties on hwnd, by name (the system may keep
+// properties of its own there too, which are left out).
+inline std::vector<std::pair<std::string, intptr_t>> SubclassProps(HWND hwnd) {
+    std::vector<std::pair<std::string, intptr_t>> all, out;
+    EnumPropsExA(hwnd, CollectStringProp, reinterpret_cast<LPARAM>(&all));
+    const std::string h = winsvc::HandleText(hwnd);
+    std::string windowCount = "C";
+    windowCount += h;
+    for (const auto& prop : all)
+        if (prop.first == h || prop.first == windowCount || prop.first.rfind(h + "#", 0) == 0) out.push_back(prop);
+    return out;
+}
 
 // Processes pending messages for about ms milliseconds, or until done()
 // answers true.  Returns done()'s last answer (true when there is none).
