@@ -76,7 +76,7 @@ void W1_Engine(benchmark::State& state) {
             engine::clsLunarCLD first;
             first.YearSC(y);
             auto layout = first.ColMonthLC();
-            const std::string record = first.strINI;
+            const engine::RecordText record = first.strINI;
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= DaysIn(y, m); ++d) {
                     engine::clsLunarCLD c;

@@ -45,11 +45,18 @@ const std::string& ChiNames(int index) {
     return Tables().chi[static_cast<size_t>(index - 1)];
 }
 
-std::string GetCanChi(int32_t can, int32_t& chi) {
+std::string GetCanChi(int32_t can, int32_t& chi) { return CanChiName(can, chi); }
+
+const std::string& CanChiName(int32_t can, int32_t& chi) {
     if (can <= 0) can += 10;
     if (chi <= 0) chi += 12;
     if (can < 1 || can > 10 || chi < 1 || chi > 12) throw AppError("Subscript out of range", 9);
     return Tables().pair[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
+}
+
+const std::string& KindText(char kind) {
+    static const std::string d = "d", t = "t";
+    return kind == 't' ? t : d;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The 42-day month grid: six weeks, Monday first.
 #include "errors.h"
+#include "pool.h"
 #include "lunar_cld.h"
 #include "services.h"
 #include "tcvn3.h"
@@ -8,7 +9,13 @@
 namespace engine {
 namespace {
 
+// "K", the day and the month, two digits each: K0112 is 1 December.
 std::string CellKey(int32_t day, int32_t month) {
+    if (day >= 0 && day <= 99 && month >= 0 && month <= 99) {
+        const char key[5] = {'K', char('0' + day / 10), char('0' + day % 10), char('0' + month / 10),
+                             char('0' + month % 10)};
+        return std::string(key, sizeof key);
+    }
     std::string key = "K";
     key += FormatPad(day, 2);
     key += FormatPad(month, 2);
@@ -40,15 +47,15 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     try {
         const int32_t n = DaysInMonth(y, m);
         const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInMonth(y, m - 1));
-        std::string record = strINI;
-        auto layout = std::make_shared<MonthLayout>();
-        auto grid = std::make_shared<DayGrid>();
+        RecordText record = strINI;
+        auto layout = MakePooled<MonthLayout>();
+        auto grid = MakePooled<DayGrid>();
         grid->Reserve(42, 7);
 
         int32_t front = 0;
         for (int32_t k = 1; k <= n; ++k) {
             const int32_t d = (y == 1582 && m == 10 && k > 4) ? k + 10 : k;
-            auto c = std::make_shared<clsLunarCLD>();
+            auto c = MakePooled<clsLunarCLD>();
             c->ColMonthLC(layout);
             if (!record.empty()) c->strINI = record;
             c->YearSC(y);
@@ -68,7 +75,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
 
         for (int32_t i = 0; i < front; ++i) {
             const int32_t d = p - i;
-            auto c = std::make_shared<clsLunarCLD>();
+            auto c = MakePooled<clsLunarCLD>();
             if (y == 1 && m == 1) {
                 grid->AddBefore(std::move(c), CellKey(d, 0), 1);
                 continue;
@@ -87,7 +94,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
         }
 
         for (int32_t k = 1; k <= back; ++k) {
-            auto c = std::make_shared<clsLunarCLD>();
+            auto c = MakePooled<clsLunarCLD>();
             if (y == 2049 && m == 12) {
                 grid->Add(std::move(c), CellKey(k, 0));
                 continue;

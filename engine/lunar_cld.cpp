@@ -1,11 +1,14 @@
 #include "lunar_cld.h"
 
+#include <charconv>
 #include <limits>
 
 #include "errors.h"
+#include "pool.h"
 #include "services.h"
 #include "tcvn3.h"
 #include "textnum.h"
+#include <ostream>
 #include "yeartable.h"
 
 namespace engine {
@@ -28,6 +31,8 @@ const char* const kKindOfDigit[] = {"d", "t", "nd", "nt"};
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, const RecordText& text) { return out << text.str(); }
+
 bool NamNhuan(int16_t year) noexcept {
     if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     // Julian years, except that the year 4 had no leap day: the leap years of
@@ -36,7 +41,7 @@ bool NamNhuan(int16_t year) noexcept {
 }
 
 const std::shared_ptr<MonthLayout>& clsLunarCLD::ColMonthLC() const {
-    if (!colMonthLC_) colMonthLC_ = std::make_shared<MonthLayout>();
+    if (!colMonthLC_) colMonthLC_ = MakePooled<MonthLayout>();
     return colMonthLC_;
 }
 
@@ -45,7 +50,7 @@ void clsLunarCLD::YearSC(int32_t v) {
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
         throw AppError("Overflow", 6);
     icrYearSC_ = NamNhuan(static_cast<int16_t>(v));
-    if (strINI.empty()) strINI = UnpackedYearRecord(kFirstYearString - kFirstYear + v);
+    if (strINI.empty()) strINI = RecordText(UnpackedYearRecord(kFirstYearString - kFirstYear + v));
 }
 
 void clsLunarCLD::DaySC(int32_t v) {
@@ -55,12 +60,12 @@ void clsLunarCLD::DaySC(int32_t v) {
         return;
     }
     dayEra_ = TinhDayEra();
-    dayCC_ = TinhDayCC();
+    dayCC_.Refer(TinhDayCC());
     TinhThu();
     TinhDayLC();
-    yearCC_ = TinhYearCC();
-    monthCC_ = TinhMonthCC();
-    gioCC_ = TinhGioCC(1);
+    yearCC_.Refer(TinhYearCC());
+    monthCC_.Refer(TinhMonthCC());
+    gioCC_.Refer(TinhGioCC(1));
 }
 
 // Day count from 1 January of the year 1.  The Julian calendar runs up to
@@ -107,13 +112,13 @@ void clsLunarCLD::TinhDayLC() {
     try {
         if (Layout().Count() == 0) LoadMonthLC(strINI);
         const MonthLayout& months = Layout();
-        const int64_t x = static_cast<int64_t>(Val(std::string_view(strINI).substr(0, 2)));
+        const int64_t x = static_cast<int64_t>(Val(std::string_view(strINI.str()).substr(0, 2)));
         const clsLunarMonth& first = *months.Item(1);
         if (dayOfYear_ < first.TongSoNgay()) {
             dayLC_ = CheckedByte(x + 1 + dayOfYear_);
             monthLC_ = first.Ten();
             icrMonthLC_ = first.Nhuan();
-            thangDuThieu_ = first.DuThieu();
+            SetKind(first.DuThieu());
             return;
         }
         int64_t r = static_cast<int64_t>(dayOfYear_) - first.TongSoNgay() + 1;
@@ -127,23 +132,23 @@ void clsLunarCLD::TinhDayLC() {
         const clsLunarMonth& month = *months.Item(k);
         dayLC_ = CheckedByte(r);
         icrMonthLC_ = month.Nhuan();
-        thangDuThieu_ = month.DuThieu();
+        SetKind(month.DuThieu());
         monthLC_ = month.Ten();
     } catch (const std::exception&) {
         ShowError();
     }
 }
 
-std::string clsLunarCLD::TinhDayCC() {
+const std::string& clsLunarCLD::TinhDayCC() {
     dayCan_ = static_cast<int32_t>((static_cast<int64_t>(dayEra_) + 3) % 10 + 1);
     dayChi_ = static_cast<int32_t>((static_cast<int64_t>(dayEra_) + 1) % 12 + 1);
-    return GetCanChi(dayCan_, dayChi_);
+    return CanChiName(dayCan_, dayChi_);
 }
 
 // The lunar year begins between late January and February: lunar months 9 to
 // 12 seen in the first months of the solar year belong to the previous lunar
 // year, months 1 seen in the second half (never in practice) to the next.
-std::string clsLunarCLD::TinhYearCC() {
+const std::string& clsLunarCLD::TinhYearCC() {
     int64_t y = yearSC_;
     if (monthLC_ >= 9 && monthSC_ <= 4)
         y -= 1;
@@ -152,17 +157,17 @@ std::string clsLunarCLD::TinhYearCC() {
     yearLC_ = CheckedInt32(y);
     yearCan_ = static_cast<int32_t>((y - 4) % 10 + 1);
     yearChi_ = static_cast<int32_t>((y - 4) % 12 + 1);
-    return GetCanChi(yearCan_, yearChi_);
+    return CanChiName(yearCan_, yearChi_);
 }
 
 // Month names: month 1 is the month of Dần under the usual rule (branch offset
 // 3, stem offset 1).  From the year 9 to 23 and from 237 to 239 the calendar
 // counted months from the month of Sửu; the transition years name each month
 // by the rule in force when it began.
-std::string clsLunarCLD::TinhMonthCC() {
+const std::string& clsLunarCLD::TinhMonthCC() {
     const int32_t y = yearLC_;
     const int32_t m = monthLC_;
-    const bool shortMonth = thangDuThieu_ == "t";
+    const bool shortMonth = thangDuThieu_.get() == "t";
     int32_t branch = 3, stem = 1;
     if ((y >= 9 && y <= 22) || y == 238) {
         branch = 2, stem = 0;
@@ -178,12 +183,20 @@ std::string clsLunarCLD::TinhMonthCC() {
     }
     monthChi_ = (branch + m - 1) % 12;
     monthCan_ = (m + ((yearCan_ - 1) % 5) * 2 + 1) % 10 + stem;
-    return GetCanChi(monthCan_, monthChi_);
+    return CanChiName(monthCan_, monthChi_);
 }
 
-std::string clsLunarCLD::TinhGioCC(int32_t h) {
+const std::string& clsLunarCLD::TinhGioCC(int32_t h) {
     const int32_t stem = (h + ((dayCan_ - 1) % 5) * 2 - 1) % 10 + 1;
-    return GetCanChi(stem, h);
+    return CanChiName(stem, h);
+}
+
+// The month's kind letter: the constant "d" or "t", or a copy of anything else.
+void clsLunarCLD::SetKind(const std::string& kind) {
+    if (kind == "d" || kind == "t")
+        thangDuThieu_.Refer(KindText(kind[0]));
+    else
+        thangDuThieu_.Set(kind);
 }
 
 int32_t clsLunarCLD::SoNgayNam() const noexcept {
@@ -253,7 +266,7 @@ void clsLunarCLD::TinhDaySC() {
             }
             strINI.clear();
             YearSC(CheckedInt32(static_cast<int64_t>(yearSC_) + 1));
-            colMonthLC_ = std::make_shared<MonthLayout>();
+            colMonthLC_ = MakePooled<MonthLayout>();
             moved = true;
         }
     } catch (const std::exception&) {
@@ -284,8 +297,11 @@ void clsLunarCLD::LoadMonthLC(const std::string& record) {
         const int kind = c - '0';
         if (kind < 0 || kind > 3) throw AppError("Invalid procedure call or argument", 5);
         if (kind > 1) m = previous;
-        auto month = std::make_shared<clsLunarMonth>();
-        month->LoadData(std::to_string(m) + kKindOfDigit[kind]);
+        auto month = MakePooled<clsLunarMonth>();
+        char entry[24];
+        char* end = std::to_chars(entry, entry + 20, m).ptr;
+        for (const char* k = kKindOfDigit[kind]; *k; ++k) *end++ = *k;
+        month->LoadData(std::string_view(entry, static_cast<size_t>(end - entry)));
         if (!firstMonth) total += month->Length();
         firstMonth = false;
         month->TongSoNgay(CheckedInt32(total));
@@ -311,7 +327,7 @@ void clsLunarCLD::LoadMonthLCList(const std::string& record) {
     while (true) {
         const size_t end = list.find('/', begin);
         const std::string_view entry = list.substr(begin, end == std::string_view::npos ? list.npos : end - begin);
-        auto month = std::make_shared<clsLunarMonth>();
+        auto month = MakePooled<clsLunarMonth>();
         month->LoadData(entry);
         if (!firstMonth) total += month->Length();
         firstMonth = false;

@@ -9,6 +9,8 @@
 
 #include "collection.h"
 #include "lunar_month.h"
+#include "record_text.h"
+#include "text_ref.h"
 
 namespace engine {
 
@@ -24,39 +26,39 @@ public:
     // 1-based position in the 42-cell grid, 0 when not in a grid.
     int16_t IndexInColl = 0;
     // Year record of the solar year, empty until loaded.
-    std::string strINI;
+    RecordText strINI;
 
     // Created empty at its first use.
     const std::shared_ptr<MonthLayout>& ColMonthLC() const;
     void ColMonthLC(std::shared_ptr<MonthLayout> v) { colMonthLC_ = std::move(v); }
 
-    const std::string& GioCC() const noexcept { return gioCC_; }
-    const std::string& YearStar() const noexcept { return yearStar_; }
-    void YearStar(std::string v) { yearStar_ = std::move(v); }
-    const std::string& MonthStar() const noexcept { return monthStar_; }
-    void MonthStar(std::string v) { monthStar_ = std::move(v); }
-    const std::string& YearCC() const noexcept { return yearCC_; }
-    void YearCC(std::string v) { yearCC_ = std::move(v); }
+    const std::string& GioCC() const noexcept { return gioCC_.get(); }
+    const std::string& YearStar() const noexcept { return yearStar_.get(); }
+    void YearStar(std::string v) { yearStar_.Set(std::move(v)); }
+    const std::string& MonthStar() const noexcept { return monthStar_.get(); }
+    void MonthStar(std::string v) { monthStar_.Set(std::move(v)); }
+    const std::string& YearCC() const noexcept { return yearCC_.get(); }
+    void YearCC(std::string v) { yearCC_.Set(std::move(v)); }
 
     // Lunar to solar: from YearSC, MonthLC and DayLC finds MonthSC and DaySC
     // (moving on to YearSC + 1 when the lunar date falls there).
     void TinhDaySC();
 
-    const std::string& MonthCC() const noexcept { return monthCC_; }
-    void MonthCC(std::string v) { monthCC_ = std::move(v); }
+    const std::string& MonthCC() const noexcept { return monthCC_.get(); }
+    void MonthCC(std::string v) { monthCC_.Set(std::move(v)); }
     uint8_t DayLC() const noexcept { return dayLC_; }
     void DayLC(uint8_t v) noexcept { dayLC_ = v; }
     uint8_t MonthLC() const noexcept { return monthLC_; }
     void MonthLC(uint8_t v) noexcept { monthLC_ = v; }
-    const std::string& ThangDuThieu() const noexcept { return thangDuThieu_; }
+    const std::string& ThangDuThieu() const noexcept { return thangDuThieu_.get(); }
     bool ICRMonthLC() const noexcept { return icrMonthLC_; }
     int32_t DayEra() const noexcept { return dayEra_; }
     bool ICRYearSC() const noexcept { return icrYearSC_; }
-    const std::string& DayStar() const noexcept { return dayStar_; }
-    void DayStar(std::string v) { dayStar_ = std::move(v); }
+    const std::string& DayStar() const noexcept { return dayStar_.get(); }
+    void DayStar(std::string v) { dayStar_.Set(std::move(v)); }
     int32_t thu() const noexcept { return thu_; }
-    const std::string& DayCC() const noexcept { return dayCC_; }
-    void DayCC(std::string v) { dayCC_ = std::move(v); }
+    const std::string& DayCC() const noexcept { return dayCC_.get(); }
+    void DayCC(std::string v) { dayCC_.Set(std::move(v)); }
 
     int32_t YearSC() const noexcept { return yearSC_; }
     // Stores the year and its leap flag and, when strINI is empty, loads the
@@ -82,10 +84,11 @@ private:
     int32_t TinhDayEra();
     void TinhThu();
     void TinhDayLC();
-    std::string TinhDayCC();
-    std::string TinhYearCC();
-    std::string TinhMonthCC();
-    std::string TinhGioCC(int32_t h);
+    const std::string& TinhDayCC();
+    const std::string& TinhYearCC();
+    const std::string& TinhMonthCC();
+    const std::string& TinhGioCC(int32_t h);
+    void SetKind(const std::string& kind);
     int32_t SoNgayNam() const noexcept;
     int32_t SoNgayThang(int32_t& month);
     void TinhNgayThangSC(int32_t d);
@@ -95,7 +98,7 @@ private:
     MonthLayout& Layout() const { return *ColMonthLC(); }
 
     mutable std::shared_ptr<MonthLayout> colMonthLC_;
-    std::string gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
+    TextRef gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
     uint8_t dayLC_ = 0, monthLC_ = 0;
     bool icrMonthLC_ = false, icrYearSC_ = false;
     int32_t dayEra_ = 0, thu_ = 0;
@@ -114,5 +117,9 @@ const std::string& ChiNames(int index);
 // "stem branch"; non-positive indices are wrapped once (the branch index is
 // written back).
 std::string GetCanChi(int32_t can, int32_t& chi);
+// The same name as a reference into the engine's name table.
+const std::string& CanChiName(int32_t can, int32_t& chi);
+// "d" and "t", the month kinds, as constant texts.
+const std::string& KindText(char kind);
 
 }  // namespace engine

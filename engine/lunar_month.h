@@ -22,13 +22,14 @@ public:
     void LoadData(std::string_view mData);
 
     // Length in days: 29 when the kind's last letter is "t", otherwise 30.
-    int Length() const noexcept { return duThieu_ == "t" ? 29 : 30; }
+    int Length() const noexcept { return length_; }
 
 private:
     uint8_t ten_ = 0;
     std::string duThieu_;
     bool nhuan_ = false;
     int32_t tongSoNgay_ = 0;
+    int length_ = 30;
 };
 
 using MonthLayout = Collection<clsLunarMonth>;

@@ -38,7 +38,7 @@ void AppendPadded3(std::string& out, int v) {
 constexpr const char* kKinds[] = {"d", "t", "nd", "nt"};
 
 // Unpacked records of the current table, by year; empty until first needed.
-std::vector<std::string> gUnpacked(kLastYear - kFirstYear + 1);
+std::vector<std::shared_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
 
 }  // namespace
 
@@ -47,18 +47,15 @@ const YearTableSource& YearTable() { return *gSource; }
 
 void SetYearTable(const YearTableSource* source) {
     gSource = source ? source : &gNative;
-    for (std::string& record : gUnpacked) record.clear();
+    for (auto& record : gUnpacked) record.reset();
 }
 
-const std::string& UnpackedYearRecord(int number) {
+std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
     const int year = number - (kFirstYearString - kFirstYear);
-    if (year < kFirstYear || year > kLastYear) {
-        static thread_local std::string outside;
-        outside = DecodeYearRecord(gSource->Read(number));  // throws for a missing string
-        return outside;
-    }
-    std::string& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
-    if (record.empty()) record = DecodeYearRecord(gSource->Read(number));
+    if (year < kFirstYear || year > kLastYear)  // another table may have more strings; not kept
+        return std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
+    auto& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
+    if (!record) record = std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
     return record;
 }
 

@@ -3,6 +3,7 @@
 // executable's own string table on Windows, the compiled-in copy natively.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,7 +47,7 @@ std::string_view NativeYearString(int year) noexcept;
 // DecodeYearRecord of string `number` of the current table, unpacked once per
 // table and kept: the records never change while the program runs.  Throws
 // AppError when the table has no such string.
-const std::string& UnpackedYearRecord(int number);
+std::shared_ptr<const std::string> UnpackedYearRecord(int number);
 
 // Unpacks a stored string into a year record (compact form for stored strings
 // of fewer than 13 characters, explicit form otherwise).

@@ -90,7 +90,7 @@ TEST(Fuzz, LunarToSolarAndGridsOnArbitraryRecordsNeverCrash) {
     for (int i = 0; i < 20000; ++i) {
         engine::clsLunarCLD d;
         d.strINI = RandomRecord(rng);
-        if (d.strINI.empty()) d.strINI.push_back('0');
+        if (d.strINI.empty()) d.strINI = std::string(1, '0');
         d.YearSC(year(rng));
         d.MonthLC(static_cast<uint8_t>(lunar(rng) % 14));
         d.DayLC(static_cast<uint8_t>(lunar(rng)));
