@@ -28,10 +28,10 @@ struct NameTables {
     }
 };
 
-const NameTables& Tables() {
-    static const NameTables tables;
-    return tables;
-}
+// Built before main: the names are read on every day the engine computes.
+const NameTables gTables;
+
+const NameTables& Tables() { return gTables; }
 
 }  // namespace
 

@@ -92,8 +92,9 @@ private:
     const Entry* FindEntry(std::string_view key) const noexcept {
         const uint64_t code = Code(key);
         if (code == 0) return nullptr;
-        for (size_t i = head_; i < items_.size(); ++i)
-            if (items_[i].code == code && items_[i].key == key) return &items_[i];
+        const Entry* const end = items_.data() + items_.size();
+        for (const Entry* e = items_.data() + head_; e != end; ++e)
+            if (e->code == code && e->key == key) return e;
         return nullptr;
     }
 

@@ -29,6 +29,14 @@ uint8_t CheckedByte(int64_t v) {
 
 const char* const kKindOfDigit[] = {"d", "t", "nd", "nt"};
 
+// The number in the first two characters of a record (x), read the way Val
+// reads it; two plain digits are by far the common case.
+int64_t LeadingTwoDigits(const std::string& record) {
+    if (record.size() >= 2 && record[0] >= '0' && record[0] <= '9' && record[1] >= '0' && record[1] <= '9')
+        return (record[0] - '0') * 10 + (record[1] - '0');
+    return static_cast<int64_t>(Val(std::string_view(record).substr(0, 2)));
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const RecordText& text) { return out << text.str(); }
@@ -112,7 +120,7 @@ void clsLunarCLD::TinhDayLC() {
     try {
         if (Layout().Count() == 0) LoadMonthLC(strINI);
         const MonthLayout& months = Layout();
-        const int64_t x = static_cast<int64_t>(Val(std::string_view(strINI.str()).substr(0, 2)));
+        const int64_t x = LeadingTwoDigits(strINI.str());
         const clsLunarMonth& first = *months.Item(1);
         if (dayOfYear_ < first.TongSoNgay()) {
             dayLC_ = CheckedByte(x + 1 + dayOfYear_);
