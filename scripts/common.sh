@@ -10,7 +10,7 @@ WINE=/usr/lib/wine/wine64
 # implicit one, and Debian's Wine does not find its own fonts (MS Sans Serif,
 # Small Fonts, Tahoma), so they are copied in.
 ensure_wineprefix() {
-  if [ ! -f "$WINEPREFIX/.oskadel-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.oskadel-ready-2" ]; then
     echo "== creating Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$WINE" wineboot -i >/dev/null 2>&1 || true
@@ -18,7 +18,9 @@ ensure_wineprefix() {
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     # Without a window manager, let Wine draw window frames itself.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
+    # Unmanaged windows: hiding or destroying a shown window costs seconds otherwise.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w || true
-    touch "$WINEPREFIX/.oskadel-ready"
+    touch "$WINEPREFIX/.oskadel-ready-2"
   fi
 }
