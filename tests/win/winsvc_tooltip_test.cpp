@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/tcvn3.h"
+#include "forms/fonts.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 #include "winsvc/tooltip.h"
@@ -350,12 +351,8 @@ TEST_F(ToolTipTest, EndingTheObjectsRemovesWindowsHookAndFonts) {
 // The pointer rests on a cell of a window whose items were defined many
 // times: the control shows one tip, for that cell, with the latest text.
 TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
-#ifdef OSKADEL_BINARY_DIR
-    const std::string fontFile = std::string("Z:") + OSKADEL_BINARY_DIR + "/generated/abcsans.ttf";
-    const bool fontAdded = AddFontResourceExA(fontFile.c_str(), FR_PRIVATE, nullptr) > 0;
-#else
-    const bool fontAdded = false;
-#endif
+    // The program's own way to the font (both faces, registered once).
+    const bool fontAdded = forms::EnsureAbcFont();
     clsToolTip tip;
     TitleSpy spy(tip.hWnd());
     tip.BkColor(0x00FFE0C0);
