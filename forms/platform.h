@@ -52,6 +52,14 @@ public:
     virtual void Shell(const std::string& commandLine, int windowStyle) = 0;
     // Ends the process at once.
     virtual void EndProgram() = 0;
+
+    // The screen-wide pointer now, or nullptr when every control shows its own.
+    virtual HCURSOR ScreenCursor() { return nullptr; }
+    // Shows a pop-up menu at a screen point; returns the chosen command id
+    // (0 when the menu was dismissed).
+    virtual UINT TrackPopup(HMENU menu, HWND owner, POINT screenPoint);
+    // The last form has been unloaded: ends the message loop.
+    virtual void AllFormsUnloaded();
 };
 
 // The installed platform (the Win32 one unless a test installed another).

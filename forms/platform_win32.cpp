@@ -57,6 +57,7 @@ public:
         }
     }
     void EndProgram() override { ExitProcess(0); }
+    HCURSOR ScreenCursor() override { return screenCursor_; }
 
     HCURSOR screenCursor_ = nullptr;
 
@@ -76,6 +77,13 @@ Win32PlatformImpl gWin32;
 Platform* gPlatform = nullptr;
 
 }  // namespace
+
+UINT Platform::TrackPopup(HMENU menu, HWND owner, POINT screenPoint) {
+    return static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                            screenPoint.x, screenPoint.y, 0, owner, nullptr));
+}
+
+void Platform::AllFormsUnloaded() { PostQuitMessage(0); }
 
 Platform& Win32Platform() { return gWin32; }
 

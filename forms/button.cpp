@@ -1,0 +1,31 @@
+#include "forms/button.h"
+
+namespace forms {
+
+Button::Button(Container& parent) : WindowControl(parent) {
+    CreateSystem("BUTTON", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, InitialRect(),
+                 parent.ContainerWindow(), "");
+    Created();
+}
+
+std::string Button::Caption() const {
+    if (!hWnd()) return {};
+    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
+    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+void Button::Caption(const std::string& text) {
+    if (hWnd()) SetWindowTextA(hWnd(), text.c_str());
+}
+
+bool Button::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (msg == WM_COMMAND) {
+        if (HIWORD(wParam) == BN_CLICKED && Click) Click();
+        result = 0;
+        return true;
+    }
+    return WindowControl::OnReflect(msg, wParam, lParam, result);
+}
+
+}  // namespace forms

@@ -1,0 +1,204 @@
+#include "forms/combo_box.h"
+
+#include "engine/errors.h"
+
+namespace forms {
+namespace {
+
+constexpr UINT_PTR kEditPart = 1;
+constexpr int kInitialDropHeight = 200;
+
+[[noreturn]] void InvalidArgument() { throw engine::AppError("Invalid procedure call or argument", 5); }
+
+}  // namespace
+
+ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
+    RECT rc = InitialRect();
+    rc.bottom = rc.top + kInitialDropHeight;
+    CreateSystem("COMBOBOX", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, rc,
+                 parent.ContainerWindow(), "");
+    if (hWnd()) {
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(hWnd(), &info)) edit_ = info.hwndItem;
+        if (!edit_) edit_ = GetWindow(hWnd(), GW_CHILD);
+        if (edit_) {
+            partWindows_.push_back(edit_);
+            SubclassPart(edit_, kEditPart);
+        }
+    }
+    Created();
+}
+
+void ComboBox::SetGeometry(const Geometry& g) {
+    if (g.Width < 0 || g.Height < 0) throw engine::AppError("Invalid property value", 380);
+    Geometry keep = g;
+    // The window height of a drop-down combo box is how far its list drops.
+    if (Parent()) keep.Height = DropHeight() * Parent()->UnitsPerPixelY();
+    WindowControl::SetGeometry(keep);
+}
+
+int ComboBox::DropHeight() const {
+    if (!hWnd()) return 0;
+    RECT dropped = {}, win = {};
+    SendMessageA(hWnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    GetWindowRect(hWnd(), &win);
+    return dropped.bottom - win.top;
+}
+
+void ComboBox::AddItem(const std::string& text, int index) {
+    if (!hWnd()) return;
+    LRESULT r;
+    if (index < 0) {
+        r = SendMessageA(hWnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    } else {
+        if (index > ListCount()) InvalidArgument();
+        r = SendMessageA(hWnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+        if (listIndex_ >= index) ++listIndex_;
+    }
+    if (r < 0) throw engine::AppError("Out of memory", 7);
+    newIndex_ = static_cast<int>(r);
+    SendMessageA(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(r), 0);
+}
+
+void ComboBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) InvalidArgument();
+    SendMessageA(hWnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+}
+
+void ComboBox::Clear() {
+    if (!hWnd()) return;
+    ++quiet_;
+    SendMessageA(hWnd(), CB_RESETCONTENT, 0, 0);
+    --quiet_;
+    listIndex_ = -1;
+    newIndex_ = -1;
+}
+
+int ComboBox::ListCount() const {
+    return hWnd() ? static_cast<int>(SendMessageA(hWnd(), CB_GETCOUNT, 0, 0)) : 0;
+}
+
+std::string ComboBox::List(int index) const {
+    if (index < 0 || index >= ListCount()) return {};
+    const LRESULT n = SendMessageA(hWnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    const LRESULT got = SendMessageA(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return s;
+}
+
+int32_t ComboBox::ItemData(int index) const {
+    if (index < 0 || index >= ListCount()) InvalidArgument();
+    return static_cast<int32_t>(SendMessageA(hWnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+
+void ComboBox::ItemData(int index, int32_t data) {
+    if (index < 0 || index >= ListCount()) InvalidArgument();
+    SendMessageA(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+}
+
+void ComboBox::ListIndex(int index) {
+    if (!hWnd()) return;
+    if (index < -1 || index >= ListCount()) InvalidArgument();
+    ++quiet_;
+    SendMessageA(hWnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    --quiet_;
+    listIndex_ = index;
+    known_ = Text();
+    RaiseClick();
+}
+
+void ComboBox::RaiseClick() {
+    if (Click) Click();
+}
+
+std::string ComboBox::Text() const {
+    if (!hWnd()) return {};
+    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
+    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+void ComboBox::Text(const std::string& text) {
+    if (!hWnd() || text == Text()) return;
+    ++quiet_;
+    SetWindowTextA(hWnd(), text.c_str());
+    --quiet_;
+    listIndex_ = -1;
+    known_ = Text();
+    if (Change) Change();
+}
+
+int ComboBox::SelStart() const {
+    DWORD start = 0, end = 0;
+    if (edit_) SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+}
+
+void ComboBox::SelStart(int pos) {
+    if (edit_) SendMessageA(edit_, EM_SETSEL, static_cast<WPARAM>(pos), static_cast<LPARAM>(pos));
+}
+
+int ComboBox::SelLength() const {
+    DWORD start = 0, end = 0;
+    if (edit_) SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+
+void ComboBox::SelLength(int len) {
+    const int start = SelStart();
+    if (edit_) SendMessageA(edit_, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + len));
+}
+
+bool ComboBox::DroppedDown() const { return hWnd() && SendMessageA(hWnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+bool ComboBox::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (msg != WM_COMMAND) return WindowControl::OnReflect(msg, wParam, lParam, result);
+    result = 0;
+    switch (HIWORD(wParam)) {
+        case CBN_SELCHANGE: {
+            // A pick by the user (mouse, or keys in the list): the edit field
+            // takes the entry's text without Change.
+            if (quiet_ > 0) return true;
+            listIndex_ = static_cast<int>(SendMessageA(hWnd(), CB_GETCURSEL, 0, 0));
+            known_ = listIndex_ >= 0 ? List(listIndex_) : Text();
+            RaiseClick();
+            return true;
+        }
+        case CBN_EDITCHANGE: {
+            if (quiet_ > 0) return true;
+            listIndex_ = -1;
+            std::string now = Text();
+            if (now == known_) return true;
+            known_ = std::move(now);
+            if (Change) Change();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+LRESULT ComboBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+            if (part == 0) {
+                LRESULT result = 0;
+                if (WindowControl::OnReflect(msg, wParam, lParam, result)) return result;
+            }
+            break;
+        default: {
+            LRESULT result = 0;
+            if (part == kEditPart && SystemMouse(hwnd, msg, wParam, lParam, result)) return result;
+            break;
+        }
+    }
+    return WindowControl::OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+}  // namespace forms

@@ -1,0 +1,379 @@
+#include "forms/control.h"
+
+#include <algorithm>
+
+#include "engine/errors.h"
+#include "engine/textnum.h"
+#include "forms/form.h"
+#include "forms/platform.h"
+
+namespace forms {
+namespace {
+
+int ToPixels(double v) { return static_cast<int>(engine::Nearest(v)); }
+
+[[noreturn]] void InvalidPropertyValue() { throw engine::AppError("Invalid property value", 380); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Container
+
+Container::Container(int scaleMode) : mode_(kScalePixels) { ScaleMode(scaleMode); }
+
+Container::~Container() {
+    for (Control* c : controls_) c->parent_ = nullptr;
+}
+
+SIZE Container::ClientPixels() const {
+    RECT rc = {};
+    if (HWND h = ContainerWindow()) GetClientRect(h, &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+void Container::ScaleMode(int mode) {
+    mode_ = mode;
+    if (mode == kScaleUser) return;
+    const double px = mode == kScaleTwips ? TwipsPerPixelX() : 1.0;
+    const double py = mode == kScaleTwips ? TwipsPerPixelY() : 1.0;
+    x_ = Axis{0, px, false, 0};
+    y_ = Axis{0, py, false, 0};
+}
+
+void Container::ScaleLeft(double v) {
+    x_.origin = v;
+    mode_ = kScaleUser;
+}
+
+void Container::ScaleTop(double v) {
+    y_.origin = v;
+    mode_ = kScaleUser;
+}
+
+double Container::PerPixel(const Axis& a, LONG clientPx) const {
+    if (!a.fixedSpan) return a.perPixel;
+    return a.span / static_cast<double>(clientPx > 0 ? clientPx : 1);
+}
+
+double Container::UnitsPerPixelX() const { return PerPixel(x_, ClientPixels().cx); }
+double Container::UnitsPerPixelY() const { return PerPixel(y_, ClientPixels().cy); }
+
+double Container::ScaleWidth() const {
+    if (x_.fixedSpan) return x_.span;
+    return ClientPixels().cx * x_.perPixel;
+}
+
+double Container::ScaleHeight() const {
+    if (y_.fixedSpan) return y_.span;
+    return ClientPixels().cy * y_.perPixel;
+}
+
+void Container::ScaleWidth(double v) {
+    if (v == 0) InvalidPropertyValue();
+    x_.fixedSpan = true;
+    x_.span = v;
+    mode_ = kScaleUser;
+}
+
+void Container::ScaleHeight(double v) {
+    if (v == 0) InvalidPropertyValue();
+    y_.fixedSpan = true;
+    y_.span = v;
+    mode_ = kScaleUser;
+}
+
+// ---------------------------------------------------------------------------
+// Control
+
+Control::Control(Container& parent) : parent_(&parent) { parent.controls_.push_back(this); }
+
+Control::~Control() {
+    if (parent_) {
+        auto& v = parent_->controls_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void Control::Left(double v) { Move(v); }
+
+void Control::Top(double v) {
+    Geometry g = GetGeometry();
+    g.Top = v;
+    SetGeometry(g);
+}
+
+void Control::Width(double v) {
+    Geometry g = GetGeometry();
+    g.Width = v;
+    SetGeometry(g);
+}
+
+void Control::Height(double v) {
+    Geometry g = GetGeometry();
+    g.Height = v;
+    SetGeometry(g);
+}
+
+void Control::Move(double left, std::optional<double> top, std::optional<double> width,
+                   std::optional<double> height) {
+    Geometry g = GetGeometry();
+    g.Left = left;
+    if (top) g.Top = *top;
+    if (width) g.Width = *width;
+    if (height) g.Height = *height;
+    SetGeometry(g);
+}
+
+HCURSOR Control::PointerCursor() const {
+    switch (pointer_) {
+        case kPointerArrow: return LoadCursor(nullptr, IDC_ARROW);
+        case kPointerCross: return LoadCursor(nullptr, IDC_CROSS);
+        case kPointerIBeam: return LoadCursor(nullptr, IDC_IBEAM);
+        case kPointerHourglass: return LoadCursor(nullptr, IDC_WAIT);
+        case kPointerCustom: return icon_ ? icon_ : LoadCursor(nullptr, IDC_ARROW);
+        default: return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// WindowControl
+
+WindowControl::WindowControl(Container& parent) : Control(parent) {
+    if (Form* f = parent.OwnerForm()) font_ = f->Font();
+}
+
+WindowControl::~WindowControl() {
+    if (Form* f = OwnerForm()) f->RemoveFromTabOrder(this);
+    DestroyNow();
+}
+
+Form* WindowControl::OwnerForm() const { return Parent() ? Parent()->OwnerForm() : nullptr; }
+
+void WindowControl::Created() {
+    if (Form* f = OwnerForm()) f->AddToTabOrder(this);
+    ApplyFont();
+}
+
+bool WindowControl::IsOwnWindow(HWND h) const {
+    if (!h) return false;
+    if (h == hWnd()) return true;
+    return std::find(partWindows_.begin(), partWindows_.end(), h) != partWindows_.end();
+}
+
+Geometry WindowControl::GetGeometry() const {
+    Geometry g;
+    HWND h = hWnd();
+    if (!h || !Parent()) return g;
+    RECT rc = {};
+    GetWindowRect(h, &rc);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&rc), 2);
+    const Container& c = *Parent();
+    g.Left = c.PixelToX(rc.left);
+    g.Top = c.PixelToY(rc.top);
+    g.Width = (rc.right - rc.left) * c.UnitsPerPixelX();
+    g.Height = (rc.bottom - rc.top) * c.UnitsPerPixelY();
+    return g;
+}
+
+void WindowControl::SetGeometry(const Geometry& g) {
+    if (g.Width < 0 || g.Height < 0) InvalidPropertyValue();
+    HWND h = hWnd();
+    if (!h || !Parent()) return;
+    const Container& c = *Parent();
+    const int x = ToPixels(c.XToPixel(g.Left));
+    const int y = ToPixels(c.YToPixel(g.Top));
+    const int w = ToPixels(g.Width / c.UnitsPerPixelX());
+    const int hgt = ToPixels(g.Height / c.UnitsPerPixelY());
+    SetWindowPos(h, nullptr, x, y, w, hgt, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool WindowControl::Visible() const {
+    return hWnd() && (GetWindowLongPtrA(hWnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void WindowControl::Visible(bool v) {
+    if (hWnd()) ShowWindow(hWnd(), v ? SW_SHOWNA : SW_HIDE);
+}
+
+bool WindowControl::Enabled() const { return hWnd() && IsWindowEnabled(hWnd()); }
+
+void WindowControl::Enabled(bool v) {
+    if (hWnd()) EnableWindow(hWnd(), v ? TRUE : FALSE);
+}
+
+void WindowControl::SetFocus() {
+    if (hWnd()) ::SetFocus(hWnd());
+}
+
+bool WindowControl::HasFocus() const { return IsOwnWindow(GetFocus()); }
+
+void WindowControl::ForeColor(Color c) {
+    foreColor_ = c;
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+void WindowControl::BackColor(Color c) {
+    backColor_ = c;
+    backBrush_.reset();
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+void WindowControl::Font(const FontSpec& f) {
+    font_ = f;
+    ApplyFont();
+}
+
+void WindowControl::ApplyFont() {
+    if (!hWnd()) return;
+    UniqueFont next = CreateFontFor(font_);
+    SendMessageA(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
+    hfont_ = std::move(next);
+}
+
+void WindowControl::PostFocusEvent(bool got) {
+    if (hWnd()) PostMessageA(hWnd(), kFocusMessage, got ? 1 : 0, 0);
+}
+
+bool WindowControl::RouteKeyDown(HWND hwnd, WPARAM& vk) {
+    int code = static_cast<int>(vk);
+    const int shift = ShiftState();
+    Form* form = OwnerForm();
+    if (form && !form->PreviewKeyDown(code, shift)) return false;
+    if (!IsWindow(hwnd)) return false;
+    if (code == VK_TAB && form) {
+        form->TabFocus((shift & kShiftMask) != 0);
+        return false;
+    }
+    if (KeyDown) {
+        KeyDown(code, shift);
+        if (!IsWindow(hwnd) || code == 0) return false;
+    }
+    if (form && (code == VK_ESCAPE || code == VK_RETURN) && form->ClickDialogButton(code == VK_ESCAPE)) return false;
+    vk = static_cast<WPARAM>(code);
+    return true;
+}
+
+bool WindowControl::RouteKeyUp(HWND hwnd, WPARAM& vk) {
+    int code = static_cast<int>(vk);
+    const int shift = ShiftState();
+    Form* form = OwnerForm();
+    if (form && !form->PreviewKeyUp(code, shift)) return false;
+    if (!IsWindow(hwnd)) return false;
+    if (KeyUp) {
+        KeyUp(code, shift);
+        if (!IsWindow(hwnd) || code == 0) return false;
+    }
+    vk = static_cast<WPARAM>(code);
+    return true;
+}
+
+bool WindowControl::RouteChar(HWND hwnd, WPARAM& ch) {
+    // Tab moves the focus (on its key-down); its character goes nowhere.
+    if (ch == '\t') return false;
+    int ascii = static_cast<int>(ch);
+    Form* form = OwnerForm();
+    if (form && !form->PreviewKeyPress(ascii)) return false;
+    if (!IsWindow(hwnd)) return false;
+    if (KeyPress) {
+        KeyPress(ascii);
+        if (!IsWindow(hwnd) || ascii == 0) return false;
+    }
+    ch = static_cast<WPARAM>(ascii);
+    return true;
+}
+
+bool WindowControl::SystemMouse(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    int button = 0;
+    switch (msg) {
+        case WM_LBUTTONDOWN: case WM_LBUTTONUP: button = kButtonLeft; break;
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: button = kButtonRight; break;
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: button = kButtonMiddle; break;
+        case WM_MOUSEMOVE: break;
+        default: return false;
+    }
+    result = Default(hwnd, msg, wParam, lParam);
+    if (!IsWindow(hwnd)) return true;
+    int shift = 0;
+    if (wParam & MK_SHIFT) shift |= kShiftMask;
+    if (wParam & MK_CONTROL) shift |= kCtrlMask;
+    if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
+    const double x = static_cast<short>(LOWORD(lParam)) * TwipsPerPixelX();
+    const double y = static_cast<short>(HIWORD(lParam)) * TwipsPerPixelY();
+    switch (msg) {
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+            if (MouseDown) MouseDown(button, shift, x, y);
+            break;
+        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
+            if (MouseUp) MouseUp(button, shift, x, y);
+            break;
+        default: {
+            int buttons = 0;
+            if (wParam & MK_LBUTTON) buttons |= kButtonLeft;
+            if (wParam & MK_RBUTTON) buttons |= kButtonRight;
+            if (wParam & MK_MBUTTON) buttons |= kButtonMiddle;
+            if (MouseMove) MouseMove(buttons, shift, x, y);
+            break;
+        }
+    }
+    return true;
+}
+
+bool WindowControl::OnReflect(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+    switch (msg) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, ToColorRef(foreColor_));
+            SetBkColor(dc, ToColorRef(backColor_));
+            if (!backBrush_) backBrush_.reset(CreateSolidBrush(ToColorRef(backColor_)));
+            result = reinterpret_cast<LRESULT>(backBrush_.get());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case kFocusMessage:
+            if (wParam) {
+                if (GotFocus) GotFocus();
+            } else {
+                if (LostFocus) LostFocus();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            if (!IsOwnWindow(reinterpret_cast<HWND>(wParam))) PostFocusEvent(true);
+            break;
+        case WM_KILLFOCUS:
+            if (!IsOwnWindow(reinterpret_cast<HWND>(wParam))) PostFocusEvent(false);
+            break;
+        case WM_KEYDOWN:
+            if (!RouteKeyDown(hwnd, wParam)) return 0;
+            break;
+        case WM_KEYUP:
+            if (!RouteKeyUp(hwnd, wParam)) return 0;
+            break;
+        case WM_CHAR:
+            if (!RouteChar(hwnd, wParam)) return 0;
+            break;
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
+                HCURSOR c = App().ScreenCursor();
+                if (!c) c = PointerCursor();
+                if (c) {
+                    SetCursor(c);
+                    return TRUE;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return Window::OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+}  // namespace forms

@@ -1,0 +1,309 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+#include "engine/errors.h"
+#include "engine/textnum.h"
+#include "forms/button.h"
+#include "forms/menu.h"
+#include "forms/platform.h"
+
+namespace forms {
+namespace {
+
+std::vector<Form*>& LoadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+// Whether a control and every container up to the form are visible (the form
+// itself may be hidden).
+bool ShownInForm(HWND control, HWND form) {
+    for (HWND h = control; h && h != form; h = GetParent(h))
+        if (!(GetWindowLongPtrA(h, GWL_STYLE) & WS_VISIBLE)) return false;
+    return true;
+}
+
+int TwipsToPixelsX(double v) { return static_cast<int>(engine::Nearest(v / TwipsPerPixelX())); }
+int TwipsToPixelsY(double v) { return static_cast<int>(engine::Nearest(v / TwipsPerPixelY())); }
+
+}  // namespace
+
+const std::vector<Form*>& Forms() { return LoadedForms(); }
+
+Form::Form(const FormStyle& style) : Container(kScaleTwips) {
+    DWORD ws = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (style.Sizable) ws |= WS_THICKFRAME;
+    else ws |= DS_MODALFRAME;
+    if (style.MinButton) ws |= WS_MINIMIZEBOX;
+    if (style.MaxButton) ws |= WS_MAXIMIZEBOX;
+    DWORD ex = WS_EX_CONTROLPARENT;
+    if (!style.Sizable) ex |= WS_EX_DLGMODALFRAME;
+    if (!style.ShowInTaskbar) ex |= WS_EX_TOOLWINDOW;
+    CreateOwn("OskadelForm", CS_HREDRAW | CS_VREDRAW, ex, ws, RECT{CW_USEDEFAULT, CW_USEDEFAULT, 0, 0}, nullptr, "");
+    if (hWnd()) LoadedForms().push_back(this);
+}
+
+Form::~Form() {
+    DestroyNow();
+    auto& v = LoadedForms();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+std::string Form::Caption() const {
+    if (!hWnd()) return {};
+    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
+    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+void Form::Caption(const std::string& text) {
+    if (hWnd()) SetWindowTextA(hWnd(), text.c_str());
+}
+
+void Form::Icon(HICON big, HICON small) {
+    if (!hWnd()) return;
+    SendMessageA(hWnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageA(hWnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+void Form::BackColor(Color c) {
+    backColor_ = c;
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+bool Form::Minimized() const { return hWnd() && IsIconic(hWnd()); }
+
+namespace {
+RECT OuterRect(HWND h) {
+    RECT rc = {};
+    if (h) GetWindowRect(h, &rc);
+    return rc;
+}
+}  // namespace
+
+double Form::Left() const { return OuterRect(hWnd()).left * TwipsPerPixelX(); }
+double Form::Top() const { return OuterRect(hWnd()).top * TwipsPerPixelY(); }
+double Form::Width() const {
+    const RECT rc = OuterRect(hWnd());
+    return (rc.right - rc.left) * TwipsPerPixelX();
+}
+double Form::Height() const {
+    const RECT rc = OuterRect(hWnd());
+    return (rc.bottom - rc.top) * TwipsPerPixelY();
+}
+
+void Form::Move(double left, double top, double width, double height) {
+    if (!hWnd()) return;
+    if (Minimized()) throw engine::AppError("Can't move or size a minimized or maximized window", 384);
+    if (width < 0 || height < 0) throw engine::AppError("Invalid property value", 380);
+    SetWindowPos(hWnd(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+                 TwipsToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::Left(double v) { Move(v, Top(), Width(), Height()); }
+void Form::Top(double v) { Move(Left(), v, Width(), Height()); }
+void Form::Width(double v) { Move(Left(), Top(), v, Height()); }
+void Form::Height(double v) { Move(Left(), Top(), Width(), v); }
+
+void Form::CenterOnScreen() {
+    if (!hWnd()) return;
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT rc = OuterRect(hWnd());
+    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    SetWindowPos(hWnd(), nullptr, work.left + (work.right - work.left - w) / 2,
+                 work.top + (work.bottom - work.top - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::CenterOn(const Form& owner) {
+    if (!hWnd() || !owner.hWnd()) return;
+    const RECT o = OuterRect(owner.hWnd());
+    const RECT rc = OuterRect(hWnd());
+    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    SetWindowPos(hWnd(), nullptr, o.left + (o.right - o.left - w) / 2, o.top + (o.bottom - o.top - h) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Form::Visible() const { return hWnd() && IsWindowVisible(hWnd()); }
+
+void Form::Hide() {
+    if (hWnd()) ShowWindow(hWnd(), SW_HIDE);
+}
+
+void Form::Show(bool modal) {
+    if (!hWnd()) return;
+    ShowWindow(hWnd(), SW_SHOWNORMAL);
+    UpdateWindow(hWnd());
+    if (!modal) return;
+    // Disable the other forms while this one is up, and run the messages
+    // until it is unloaded.
+    std::vector<HWND> disabled;
+    for (Form* f : Forms())
+        if (f != this && f->hWnd() && IsWindowEnabled(f->hWnd())) {
+            EnableWindow(f->hWnd(), FALSE);
+            disabled.push_back(f->hWnd());
+        }
+    MSG msg;
+    while (Loaded()) {
+        const BOOL r = GetMessageA(&msg, nullptr, 0, 0);
+        if (r <= 0) {
+            if (r == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    for (HWND h : disabled)
+        if (IsWindow(h)) EnableWindow(h, TRUE);
+}
+
+void Form::PopupMenu(Menu& menu) {
+    if (!hWnd() || !menu.Handle()) return;
+    POINT pt = {};
+    GetCursorPos(&pt);
+    const UINT id = App().TrackPopup(menu.Handle(), hWnd(), pt);
+    if (id != 0) menu.RaiseClick(id);
+}
+
+void Form::AddToTabOrder(WindowControl* c) { tabOrder_.push_back(c); }
+
+void Form::RemoveFromTabOrder(WindowControl* c) {
+    tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), c), tabOrder_.end());
+}
+
+void Form::TabFocus(bool backward) {
+    const int n = static_cast<int>(tabOrder_.size());
+    if (n == 0) return;
+    int current = backward ? n : -1;
+    for (int i = 0; i < n; ++i)
+        if (tabOrder_[static_cast<size_t>(i)]->HasFocus()) current = i;
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((backward ? current - step : current + step) % n + n) % n;
+        WindowControl* c = tabOrder_[static_cast<size_t>(i)];
+        if (c->TabStop && c->hWnd() && ShownInForm(c->hWnd(), hWnd()) && IsWindowEnabled(c->hWnd())) {
+            c->SetFocus();
+            return;
+        }
+    }
+}
+
+bool Form::PreviewKeyDown(int& keyCode, int shift) {
+    if (!KeyPreview || !KeyDown) return true;
+    HWND self = hWnd();
+    KeyDown(keyCode, shift);
+    return keyCode != 0 && IsWindow(self);
+}
+
+bool Form::PreviewKeyUp(int& keyCode, int shift) {
+    if (!KeyPreview || !KeyUp) return true;
+    HWND self = hWnd();
+    KeyUp(keyCode, shift);
+    return keyCode != 0 && IsWindow(self);
+}
+
+bool Form::PreviewKeyPress(int& keyAscii) {
+    if (!KeyPreview || !KeyPress) return true;
+    HWND self = hWnd();
+    KeyPress(keyAscii);
+    return keyAscii != 0 && IsWindow(self);
+}
+
+bool Form::ClickDialogButton(bool cancel) {
+    for (WindowControl* c : tabOrder_) {
+        auto* b = dynamic_cast<Button*>(c);
+        if (b && (cancel ? b->Cancel : b->Default) && b->Enabled()) {
+            if (b->Click) b->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::OnDestroyed() {
+    auto& v = LoadedForms();
+    const bool wasLoaded = std::find(v.begin(), v.end(), this) != v.end();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    if (wasLoaded && v.empty()) App().AllFormsUnloaded();
+}
+
+LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CLOSE:
+            UnloadForm(*this);
+            return 0;
+        case WM_SIZE:
+            if (Resize) Resize();
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            UniqueBrush brush(CreateSolidBrush(ToColorRef(backColor_)));
+            FillRect(reinterpret_cast<HDC>(wParam), &rc, brush.get());
+            return 1;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            if (Paint) Paint();
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // Give the focus back to the control that had it when the form
+            // was last deactivated.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND f = GetFocus();
+                if (f && IsChild(hwnd, f)) lastFocus_ = f;
+                return 0;
+            }
+            if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd, lastFocus_)) {
+                ::SetFocus(lastFocus_);
+                return 0;
+            }
+            break;
+        case WM_SETCURSOR:
+            if (HCURSOR c = App().ScreenCursor()) {
+                SetCursor(c);
+                return TRUE;
+            }
+            break;
+        case WM_KEYDOWN: {
+            int code = static_cast<int>(wParam);
+            if (code == VK_TAB) {
+                TabFocus(ShiftState() & kShiftMask);
+                return 0;
+            }
+            if (KeyDown) KeyDown(code, ShiftState());
+            return 0;
+        }
+        case WM_KEYUP: {
+            int code = static_cast<int>(wParam);
+            if (KeyUp) KeyUp(code, ShiftState());
+            return 0;
+        }
+        case WM_CHAR: {
+            int ascii = static_cast<int>(wParam);
+            if (KeyPress && ascii != '\t') KeyPress(ascii);
+            return 0;
+        }
+        default:
+            break;
+    }
+    return Window::OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+void UnloadForm(Form& form) {
+    if (!form.Loaded() || form.unloading_) return;
+    form.unloading_ = true;
+    int cancel = 0;
+    if (form.Unload) form.Unload(cancel);
+    if (cancel != 0) {
+        form.unloading_ = false;
+        return;
+    }
+    form.DestroyNow();
+    form.unloading_ = false;
+}
+
+}  // namespace forms

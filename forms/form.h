@@ -1,0 +1,117 @@
+// A top-level window: caption, icon, border, twips as its unit, key preview,
+// Paint/Resize/Unload reactions, tab order, pop-up menus, modal showing.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/handles.h"
+
+namespace forms {
+
+class Menu;
+
+struct FormStyle {
+    bool Sizable = true;       // sizeable border, else a fixed dialog border
+    bool MinButton = true;
+    bool MaxButton = true;
+    bool ShowInTaskbar = true;
+};
+
+class Form : public Window, public Container {
+public:
+    explicit Form(const FormStyle& style = {});
+    ~Form() override;
+
+    HWND ContainerWindow() const override { return hWnd(); }
+    Form* OwnerForm() override { return this; }
+    // True while the window exists (between creation and unloading).
+    bool Loaded() const noexcept { return hWnd() != nullptr; }
+
+    std::string Caption() const;
+    void Caption(const std::string& text);
+    // The window's icons (shared resources: not destroyed by the form).
+    void Icon(HICON big, HICON small);
+
+    Color BackColor() const noexcept { return backColor_; }
+    void BackColor(Color c);
+    // The form's font, also the font of its controls that have none of their own.
+    const FontSpec& Font() const noexcept { return font_; }
+    void Font(const FontSpec& f) { font_ = f; }
+
+    // Outer position and size in twips of the screen.  Setting them while
+    // the window is minimized raises AppError 384.
+    double Left() const;
+    void Left(double v);
+    double Top() const;
+    void Top(double v);
+    double Width() const;
+    void Width(double v);
+    double Height() const;
+    void Height(double v);
+    void Move(double left, double top, double width, double height);
+    void CenterOnScreen();
+    void CenterOn(const Form& owner);
+    bool Minimized() const;
+
+    // Shows the window; a modal show returns when the form is unloaded.
+    void Show(bool modal = false);
+    void Hide();
+    bool Visible() const;
+
+    bool KeyPreview = false;
+
+    std::function<void()> Resize, Paint;
+    // Runs when the form is closed by the user or unloaded by the program;
+    // setting cancel to non-zero keeps it loaded.
+    std::function<void(int& cancel)> Unload;
+    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    // Shows `menu` as a pop-up menu at the mouse position; the chosen
+    // entry's Click runs before this returns.
+    void PopupMenu(Menu& menu);
+
+    // Moves the focus to the next (or previous) control in tab order.
+    void TabFocus(bool backward);
+    // The windowed controls of the form in tab order.
+    const std::vector<WindowControl*>& TabOrder() const noexcept { return tabOrder_; }
+
+    // Called by the controls of this form.
+    void AddToTabOrder(WindowControl* c);
+    void RemoveFromTabOrder(WindowControl* c);
+    // Key preview: the form sees a key before the focused control.  Returns
+    // false when the key was consumed (or the form went away).
+    bool PreviewKeyDown(int& keyCode, int shift);
+    bool PreviewKeyUp(int& keyCode, int shift);
+    bool PreviewKeyPress(int& keyAscii);
+    // Clicks the form's cancel button (Escape) or default button (Enter);
+    // returns true when there was one.
+    bool ClickDialogButton(bool cancel);
+
+protected:
+    LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroyed() override;
+
+private:
+    friend void UnloadForm(Form& form);
+
+    Color backColor_ = SystemColor(COLOR_BTNFACE);
+    FontSpec font_;
+    std::vector<WindowControl*> tabOrder_;
+    HWND lastFocus_ = nullptr;
+    bool unloading_ = false;
+};
+
+// Unloads a form: runs its Unload reaction and destroys its window (and its
+// controls' windows).  Unloading a form that is being unloaded or is not
+// loaded does nothing.  When the last form goes, the platform is told.
+void UnloadForm(Form& form);
+// The loaded forms, in the order they were loaded.
+const std::vector<Form*>& Forms();
+
+}  // namespace forms

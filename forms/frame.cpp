@@ -1,0 +1,81 @@
+#include "forms/frame.h"
+
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/platform.h"
+
+namespace forms {
+
+Frame::Frame(Container& parent) : WindowControl(parent), Container(kScaleTwips) {
+    TabStop = false;
+    if (Form* f = parent.OwnerForm()) BackColor(f->BackColor());
+    ForeColor(SystemColor(COLOR_BTNTEXT));
+    CreateOwn("OskadelFrame", 0, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, InitialRect(),
+              parent.ContainerWindow(), "");
+    Created();
+}
+
+Frame::~Frame() { DestroyNow(); }
+
+void Frame::Caption(const std::string& text) {
+    caption_ = text;
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+void Frame::ApplyFont() {
+    font_ = CreateFontFor(Font());
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_ERASEBKGND: {
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            SetDCBrushColor(reinterpret_cast<HDC>(wParam), ToColorRef(BackColor()));
+            FillRect(reinterpret_cast<HDC>(wParam), &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+            return 1;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            const SelectGuard sel(dc, font_.get());
+            TEXTMETRICA tm = {};
+            GetTextMetricsA(dc, &tm);
+            RECT edge = rc;
+            edge.top += caption_.empty() ? 0 : tm.tmHeight / 2;
+            DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+            if (!caption_.empty()) {
+                SetBkColor(dc, ToColorRef(BackColor()));
+                SetTextColor(dc, ToColorRef(ForeColor()));
+                SetBkMode(dc, OPAQUE);
+                TextOutA(dc, 8, 0, caption_.data(), static_cast<int>(caption_.size()));
+            }
+            for (Control* c : Controls())
+                if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
+                POINT pt;
+                GetCursorPos(&pt);
+                ScreenToClient(hwnd, &pt);
+                HCURSOR c = App().ScreenCursor();
+                if (!c) c = mouse_.CursorAt(*this, *this, pt);
+                if (c) {
+                    SetCursor(c);
+                    return TRUE;
+                }
+            }
+            break;
+        default:
+            if (mouse_.Handle(*this, *this, hwnd, msg, wParam, lParam, false)) return 0;
+            break;
+    }
+    return WindowControl::OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+}  // namespace forms

@@ -1,0 +1,95 @@
+// Owners of Win32 handles: one move-only object per handle, released in its
+// destructor, and guards for the paired calls (GetDC/ReleaseDC, SelectObject).
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace forms {
+
+// A handle with a release function; move only.
+template <class H, class Traits>
+class UniqueHandle {
+public:
+    UniqueHandle() noexcept = default;
+    explicit UniqueHandle(H h) noexcept : h_(h) {}
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    UniqueHandle(UniqueHandle&& o) noexcept : h_(std::exchange(o.h_, H{})) {}
+    UniqueHandle& operator=(UniqueHandle&& o) noexcept {
+        if (this != &o) reset(std::exchange(o.h_, H{}));
+        return *this;
+    }
+    ~UniqueHandle() { reset(); }
+
+    H get() const noexcept { return h_; }
+    explicit operator bool() const noexcept { return h_ != H{}; }
+    void reset(H h = H{}) noexcept {
+        if (h_ != H{}) Traits::Close(h_);
+        h_ = h;
+    }
+    H release() noexcept { return std::exchange(h_, H{}); }
+
+private:
+    H h_{};
+};
+
+struct GdiObjectTraits {
+    static void Close(HGDIOBJ h) noexcept { DeleteObject(h); }
+};
+struct MemoryDcTraits {
+    static void Close(HDC h) noexcept { DeleteDC(h); }
+};
+struct IconTraits {
+    static void Close(HICON h) noexcept { DestroyIcon(h); }
+};
+struct CursorTraits {
+    static void Close(HCURSOR h) noexcept { DestroyCursor(h); }
+};
+struct MenuTraits {
+    static void Close(HMENU h) noexcept { DestroyMenu(h); }
+};
+
+using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
+using UniquePen = UniqueHandle<HPEN, GdiObjectTraits>;
+using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectTraits>;
+using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectTraits>;
+using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
+using UniqueIcon = UniqueHandle<HICON, IconTraits>;
+using UniqueCursor = UniqueHandle<HCURSOR, CursorTraits>;
+using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
+
+// The device context of a window's client area; keeps the window it came
+// from so that ReleaseDC gets the right one.
+class WindowDc {
+public:
+    explicit WindowDc(HWND hwnd) noexcept : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    ~WindowDc() {
+        if (dc_) ReleaseDC(hwnd_, dc_);
+    }
+    HDC get() const noexcept { return dc_; }
+
+private:
+    HWND hwnd_;
+    HDC dc_;
+};
+
+// Selects an object into a DC for the guard's lifetime.
+class SelectGuard {
+public:
+    SelectGuard(HDC dc, HGDIOBJ obj) noexcept : dc_(dc), old_(obj ? SelectObject(dc, obj) : nullptr) {}
+    SelectGuard(const SelectGuard&) = delete;
+    SelectGuard& operator=(const SelectGuard&) = delete;
+    ~SelectGuard() {
+        if (old_) SelectObject(dc_, old_);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+}  // namespace forms

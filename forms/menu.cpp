@@ -1,0 +1,36 @@
+#include "forms/menu.h"
+
+namespace forms {
+namespace {
+// Command ids of pop-up entries; unique within the process.
+UINT NextMenuId() {
+    static UINT next = 0x7000;
+    return next++;
+}
+}  // namespace
+
+MenuItem::MenuItem(HMENU menu, UINT id, std::string caption) : menu_(menu), id_(id), caption_(std::move(caption)) {}
+
+void MenuItem::Enabled(bool v) {
+    enabled_ = v;
+    EnableMenuItem(menu_, id_, MF_BYCOMMAND | (v ? MF_ENABLED : MF_GRAYED));
+}
+
+Menu::Menu(std::string caption) : caption_(std::move(caption)), menu_(CreatePopupMenu()) {}
+
+MenuItem& Menu::Add(const std::string& caption) {
+    const UINT id = NextMenuId();
+    AppendMenuA(menu_.get(), MF_STRING, id, caption.c_str());
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(menu_.get(), id, caption)));
+    return *items_.back();
+}
+
+void Menu::RaiseClick(UINT id) {
+    for (auto& item : items_)
+        if (item->Id() == id) {
+            if (item->Click && item->Enabled()) item->Click();
+            return;
+        }
+}
+
+}  // namespace forms

@@ -1,0 +1,260 @@
+#include "forms/picture_box.h"
+
+#include "engine/textnum.h"
+#include "forms/platform.h"
+
+namespace forms {
+namespace {
+
+LONG Px(double v) { return static_cast<LONG>(engine::Nearest(v)); }
+
+}  // namespace
+
+PictureBox::PictureBox(Container& parent, int scaleMode) : WindowControl(parent), Container(scaleMode) {
+    BackColor(SystemColor(COLOR_BTNFACE));
+    ForeColor(SystemColor(COLOR_BTNTEXT));
+    HWND parentWindow = parent.ContainerWindow();
+    {
+        const WindowDc screen(nullptr);
+        dc_.reset(CreateCompatibleDC(screen.get()));
+    }
+    originalFont_ = GetCurrentObject(dc_.get(), OBJ_FONT);
+    originalPen_ = GetCurrentObject(dc_.get(), OBJ_PEN);
+    originalBitmap_ = GetCurrentObject(dc_.get(), OBJ_BITMAP);
+    SetBkMode(dc_.get(), TRANSPARENT);
+    CreateOwn("OskadelPicture", 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, InitialRect(),
+              parentWindow, "");
+    ResizeImage();
+    Created();
+}
+
+PictureBox::~PictureBox() {
+    DestroyNow();
+    if (dc_) {
+        SelectObject(dc_.get(), originalBitmap_);
+        SelectObject(dc_.get(), originalFont_);
+        SelectObject(dc_.get(), originalPen_);
+    }
+}
+
+void PictureBox::BackColor(Color c) {
+    WindowControl::BackColor(c);
+    Cls();
+}
+
+void PictureBox::BorderStyle(int style) {
+    border_ = style;
+    if (!hWnd()) return;
+    LONG_PTR ws = GetWindowLongPtrA(hWnd(), GWL_STYLE);
+    ws = style == 1 ? (ws | WS_BORDER) : (ws & ~static_cast<LONG_PTR>(WS_BORDER));
+    SetWindowLongPtrA(hWnd(), GWL_STYLE, ws);
+    SetWindowPos(hWnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void PictureBox::FontName(const std::string& name) {
+    FontSpec f = Font();
+    f.Name = name;
+    Font(f);
+}
+
+void PictureBox::FontSize(double points) {
+    FontSpec f = Font();
+    f.Size = points;
+    Font(f);
+}
+
+void PictureBox::FontBold(bool bold) {
+    FontSpec f = Font();
+    f.Bold = bold;
+    Font(f);
+}
+
+// Keeps the image the size of the client area; what fits of the old image
+// stays, the rest is the back colour.
+void PictureBox::ResizeImage() {
+    if (!dc_) return;
+    RECT rc = {};
+    if (hWnd()) GetClientRect(hWnd(), &rc);
+    const SIZE want{rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1};
+    if (bitmap_ && want.cx == imageSize_.cx && want.cy == imageSize_.cy) return;
+
+    const WindowDc screen(nullptr);
+    UniqueBitmap next(CreateCompatibleBitmap(screen.get(), want.cx, want.cy));
+    UniqueMemoryDc tmp(CreateCompatibleDC(screen.get()));
+    {
+        const SelectGuard sel(tmp.get(), next.get());
+        const RECT all{0, 0, want.cx, want.cy};
+        SetDCBrushColor(tmp.get(), ToColorRef(WindowControl::BackColor()));
+        FillRect(tmp.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        if (bitmap_) BitBlt(tmp.get(), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
+    }
+    SelectObject(dc_.get(), next.get());
+    bitmap_ = std::move(next);
+    imageSize_ = want;
+    Dirty();
+}
+
+void PictureBox::Dirty() {
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, FALSE);
+}
+
+POINT PictureBox::ToPixel(double x, double y) const { return POINT{Px(XToPixel(x)), Px(YToPixel(y))}; }
+
+HFONT PictureBox::SelectDrawingFont() {
+    HFONT f = fonts_.Get(Font());
+    SelectObject(dc_.get(), f);
+    return f;
+}
+
+HPEN PictureBox::PenFor(COLORREF color, int width) {
+    auto& pen = pens_[{color, width}];
+    if (!pen) pen.reset(CreatePen(PS_SOLID, width, color));
+    return pen.get();
+}
+
+void PictureBox::Cls() {
+    if (!dc_ || !bitmap_) return;
+    const RECT all{0, 0, imageSize_.cx, imageSize_.cy};
+    SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
+    FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    CurrentX = ScaleLeft();
+    CurrentY = ScaleTop();
+    Dirty();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
+    const POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    SelectObject(dc_.get(), PenFor(ToColorRef(color), drawWidth_));
+    MoveToEx(dc_.get(), a.x, a.y, nullptr);
+    LineTo(dc_.get(), b.x, b.y);
+    SelectObject(dc_.get(), originalPen_);
+    CurrentX = x2;
+    CurrentY = y2;
+    Dirty();
+}
+
+void PictureBox::Box(double x1, double y1, double x2, double y2, Color color) {
+    POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (a.x > b.x) std::swap(a.x, b.x);
+    if (a.y > b.y) std::swap(a.y, b.y);
+    SelectObject(dc_.get(), PenFor(ToColorRef(color), drawWidth_));
+    const HGDIOBJ oldBrush = SelectObject(dc_.get(), GetStockObject(NULL_BRUSH));
+    Rectangle(dc_.get(), a.x, a.y, b.x + 1, b.y + 1);
+    SelectObject(dc_.get(), oldBrush);
+    SelectObject(dc_.get(), originalPen_);
+    CurrentX = x2;
+    CurrentY = y2;
+    Dirty();
+}
+
+void PictureBox::FillBox(double x1, double y1, double x2, double y2, Color color) {
+    POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
+    if (a.x > b.x) std::swap(a.x, b.x);
+    if (a.y > b.y) std::swap(a.y, b.y);
+    const RECT rc{a.x, a.y, b.x + 1, b.y + 1};
+    SetDCBrushColor(dc_.get(), ToColorRef(color));
+    FillRect(dc_.get(), &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    CurrentX = x2;
+    CurrentY = y2;
+    Dirty();
+}
+
+void PictureBox::Print(const std::string& text) {
+    const POINT p = ToPixel(CurrentX, CurrentY);
+    SelectDrawingFont();
+    const COLORREF color = ToColorRef(ForeColor());
+    SetTextColor(dc_.get(), color);
+    SetBkMode(dc_.get(), TRANSPARENT);
+    TextOutA(dc_.get(), p.x, p.y, text.data(), static_cast<int>(text.size()));
+    if (LogDrawing) DrawLog.push_back(DrawRecord{text, CurrentX, CurrentY, color, Font()});
+    const double h = TextHeight(text);
+    CurrentX = ScaleLeft();
+    CurrentY += h;
+    Dirty();
+}
+
+double PictureBox::TextWidth(const std::string& text) {
+    SelectDrawingFont();
+    SIZE sz = {};
+    GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
+    return sz.cx * UnitsPerPixelX();
+}
+
+double PictureBox::TextHeight(const std::string& text) {
+    SelectDrawingFont();
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc_.get(), &tm);
+    SIZE sz = {};
+    GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
+    const LONG h = text.empty() ? tm.tmHeight : sz.cy;
+    return h * UnitsPerPixelY();
+}
+
+COLORREF PictureBox::Point(double x, double y) const {
+    const POINT p = ToPixel(x, y);
+    if (p.x < 0 || p.y < 0 || p.x >= imageSize_.cx || p.y >= imageSize_.cy) return CLR_INVALID;
+    return GetPixel(dc_.get(), p.x, p.y);
+}
+
+HDC PictureBox::hDC() {
+    Dirty();
+    return dc_.get();
+}
+
+void PictureBox::Refresh() {
+    if (hWnd()) {
+        InvalidateRect(hWnd(), nullptr, FALSE);
+        UpdateWindow(hWnd());
+    }
+}
+
+LRESULT PictureBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            const RECT& r = ps.rcPaint;
+            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
+            for (Control* c : Controls())
+                if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
+            return 0;
+        case WM_SIZE: {
+            ResizeImage();
+            const SIZE now{LOWORD(lParam), HIWORD(lParam)};
+            if (now.cx != lastSize_.cx || now.cy != lastSize_.cy) {
+                lastSize_ = now;
+                if (Resize) Resize();
+            }
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
+                HCURSOR c = App().ScreenCursor();
+                if (!c) {
+                    POINT pt;
+                    GetCursorPos(&pt);
+                    ScreenToClient(hwnd, &pt);
+                    c = mouse_.CursorAt(*this, *this, pt);
+                }
+                SetCursor(c ? c : LoadCursor(nullptr, IDC_ARROW));
+                return TRUE;
+            }
+            break;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            if (mouse_.Handle(*this, *this, hwnd, msg, wParam, lParam, FocusOnClick())) return 0;
+            break;
+    }
+    return WindowControl::OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+}  // namespace forms

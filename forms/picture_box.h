@@ -1,0 +1,111 @@
+// A picture box: a container window with a persistent image.  Every drawing
+// operation (and anything drawn on hDC(), such as DrawFocusRect) goes to a
+// bitmap of the box's size; painting only copies that bitmap.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/mouse_router.h"
+
+namespace forms {
+
+// One text drawn by Print, recorded while drawing is logged (tests).
+struct DrawRecord {
+    std::string Text;
+    double X = 0, Y = 0;  // the box's units
+    COLORREF Color = 0;
+    FontSpec Font;
+};
+
+class PictureBox : public WindowControl, public Container {
+public:
+    explicit PictureBox(Container& parent, int scaleMode = kScaleTwips);
+    ~PictureBox() override;
+
+    const char* TypeName() const override { return "PictureBox"; }
+    HWND ContainerWindow() const override { return hWnd(); }
+    Form* OwnerForm() override { return WindowControl::OwnerForm(); }
+
+    // Setting the back colour clears the image to it.
+    void BackColor(Color c) override;
+    using WindowControl::BackColor;
+    // 0 none, 1 a single-line border.
+    int BorderStyle() const noexcept { return border_; }
+    void BorderStyle(int style);
+
+    // The drawing font.
+    const std::string& FontName() const noexcept { return Font().Name; }
+    void FontName(const std::string& name);
+    double FontSize() const noexcept { return Font().Size; }
+    void FontSize(double points);
+    bool FontBold() const noexcept { return Font().Bold; }
+    void FontBold(bool bold);
+
+    double CurrentX = 0, CurrentY = 0;
+    int DrawWidth() const noexcept { return drawWidth_; }
+    void DrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+
+    // Clears the image to the back colour and puts the drawing position at
+    // the top left of the scale.
+    void Cls();
+    // A line from (x1, y1) to (x2, y2); the drawing position moves to its end.
+    void Line(double x1, double y1, double x2, double y2, Color color);
+    // A box outline whose two corners are both included.
+    void Box(double x1, double y1, double x2, double y2, Color color);
+    // A filled box whose two corners are both included.
+    void FillBox(double x1, double y1, double x2, double y2, Color color);
+    // Draws text at the drawing position in the fore colour with a
+    // transparent background, then moves the position to the next line.
+    void Print(const std::string& text);
+    double TextWidth(const std::string& text);
+    double TextHeight(const std::string& text);
+    // The colour of the image at a point (CLR_INVALID outside).
+    COLORREF Point(double x, double y) const;
+    // The device context of the image; what is drawn on it shows at the
+    // next paint.
+    HDC hDC();
+    // Repaints the window from the image now.
+    void Refresh();
+
+    // Records every Print into DrawLog while true.
+    bool LogDrawing = false;
+    std::vector<DrawRecord> DrawLog;
+
+    std::function<void()> Resize;
+
+    // Size of the image bitmap in pixels.
+    SIZE ImageSize() const noexcept { return imageSize_; }
+
+protected:
+    LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void ApplyFont() override {}
+
+private:
+    void ResizeImage();
+    void Dirty();
+    POINT ToPixel(double x, double y) const;
+    HFONT SelectDrawingFont();
+    HPEN PenFor(COLORREF color, int width);
+
+    int border_ = 0;
+    int drawWidth_ = 1;
+    SIZE imageSize_{0, 0};
+    SIZE lastSize_{-1, -1};
+    FontCache fonts_;
+    std::map<std::pair<COLORREF, int>, UniquePen> pens_;
+    UniqueBitmap bitmap_;
+    UniqueMemoryDc dc_;  // destroyed before the bitmap, pens and fonts it may hold
+    HGDIOBJ originalBitmap_ = nullptr;
+    HGDIOBJ originalFont_ = nullptr;
+    HGDIOBJ originalPen_ = nullptr;
+    MouseRouter mouse_;
+};
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+// Units and colours shared by the forms layer.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace forms {
+
+// Twips per pixel: 1440 / logical DPI (15 at 96 DPI).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+
+// Scale modes of a container's coordinate system.
+constexpr int kScaleUser = 0;
+constexpr int kScaleTwips = 1;
+constexpr int kScalePixels = 3;
+
+// Colours are held as &H00BBGGRR values; &H800000nn stands for system colour nn.
+using Color = uint32_t;
+constexpr Color SystemColor(int index) { return 0x80000000u | static_cast<Color>(index); }
+constexpr bool IsSystemColor(Color c) { return (c & 0xFF000000u) == 0x80000000u; }
+// The RGB value of a colour, a system colour looked up now.
+COLORREF ToColorRef(Color c);
+
+// Mouse pointers.
+constexpr int kPointerDefault = 0;
+constexpr int kPointerArrow = 1;
+constexpr int kPointerCross = 2;
+constexpr int kPointerIBeam = 3;
+constexpr int kPointerHourglass = 11;
+constexpr int kPointerCustom = 99;
+
+// Mouse buttons and shift state as the reactions report them.
+constexpr int kButtonLeft = 1;
+constexpr int kButtonRight = 2;
+constexpr int kButtonMiddle = 4;
+constexpr int kShiftMask = 1;
+constexpr int kCtrlMask = 2;
+constexpr int kAltMask = 4;
+
+// The shift state of the keyboard now (Shift 1, Ctrl 2, Alt 4).
+int ShiftState();
+
+}  // namespace forms

@@ -1,0 +1,162 @@
+#include "forms/window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+// Subclass ids: the control itself and its parts.
+constexpr UINT_PTR kSubclassId = 0x4F534B00;
+constexpr const char* kOwnedMark = "OskadelControl";
+
+std::vector<ATOM>& OwnAtoms() {
+    static std::vector<ATOM> atoms;
+    return atoms;
+}
+
+ATOM RegisterOwnClass(const char* className, UINT classStyle, WNDPROC proc) {
+    HINSTANCE inst = GetModuleHandleA(nullptr);
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof existing;
+    if (ATOM atom = static_cast<ATOM>(GetClassInfoExA(inst, className, &existing))) return atom;
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = classStyle;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = inst;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = className;
+    const ATOM atom = RegisterClassExA(&wc);
+    if (atom) OwnAtoms().push_back(atom);
+    return atom;
+}
+
+bool IsOwnClass(HWND hwnd) {
+    const ATOM atom = static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM));
+    const auto& atoms = OwnAtoms();
+    return atom != 0 && std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+}  // namespace
+
+Window::~Window() { DestroyNow(); }
+
+void Window::DestroyNow() noexcept {
+    if (hwnd_) DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+}
+
+Window* Window::FromHandle(HWND hwnd) noexcept {
+    if (!hwnd || !IsWindow(hwnd)) return nullptr;
+    if (IsOwnClass(hwnd)) return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    // A system control of ours carries a mark, so that the user data of
+    // foreign windows is never taken for an object.
+    if (GetPropA(hwnd, kOwnedMark)) return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return nullptr;
+}
+
+void Window::CreateOwn(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const RECT& rc,
+                       HWND parent, const char* text) {
+    RegisterOwnClass(className, classStyle, &Window::OwnProc);
+    system_ = false;
+    CreateWindowExA(exStyle, className, text, style, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, parent,
+                    nullptr, GetModuleHandleA(nullptr), this);
+}
+
+void Window::CreateSystem(const char* className, DWORD exStyle, DWORD style, const RECT& rc, HWND parent,
+                          const char* text) {
+    system_ = true;
+    HWND hwnd = CreateWindowExA(exStyle, className, text, style, rc.left, rc.top, rc.right - rc.left,
+                                rc.bottom - rc.top, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!hwnd) return;
+    hwnd_ = hwnd;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropA(hwnd, kOwnedMark, reinterpret_cast<HANDLE>(1));
+    SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void Window::SubclassPart(HWND part, UINT_PTR partId) {
+    if (!part || partId == 0) return;
+    parts_.push_back(part);
+    SetWindowSubclass(part, &Window::SubclassProc, kSubclassId + partId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (msg == WM_NCCREATE) {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        self = static_cast<Window*>(cs->lpCreateParams);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        if (self) self->hwnd_ = hwnd;
+    }
+    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        const LRESULT r = self->Dispatch(hwnd, 0, msg, wParam, lParam);
+        self->hwnd_ = nullptr;
+        self->OnDestroyed();
+        return r;
+    }
+    return self->Dispatch(hwnd, 0, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR ref) {
+    auto* self = reinterpret_cast<Window*>(ref);
+    const UINT_PTR part = id - kSubclassId;
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, &Window::SubclassProc, id);
+        if (part == 0) {
+            SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            RemovePropA(hwnd, kOwnedMark);
+            self->hwnd_ = nullptr;
+            self->parts_.clear();
+            const LRESULT r = DefSubclassProc(hwnd, msg, wParam, lParam);
+            self->OnDestroyed();
+            return r;
+        }
+        self->parts_.erase(std::remove(self->parts_.begin(), self->parts_.end(), hwnd), self->parts_.end());
+        return DefSubclassProc(hwnd, msg, wParam, lParam);
+    }
+    return self->Dispatch(hwnd, part, msg, wParam, lParam);
+}
+
+LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return OnMessage(hwnd, part, msg, wParam, lParam);
+}
+
+LRESULT Window::Default(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!system_ && hwnd == hwnd_) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+bool Window::OnReflect(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT Window::OnMessage(HWND hwnd, UINT_PTR, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // Notifications of our child controls go back to the control's object.
+    HWND child = nullptr;
+    switch (msg) {
+        case WM_COMMAND:
+            child = reinterpret_cast<HWND>(lParam);
+            break;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+            child = reinterpret_cast<HWND>(lParam);
+            break;
+        default:
+            break;
+    }
+    if (child && child != hwnd) {
+        if (Window* w = FromHandle(child)) {
+            LRESULT result = 0;
+            if (w->OnReflect(msg, wParam, lParam, result)) return result;
+        }
+    }
+    return Default(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace forms

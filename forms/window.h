@@ -1,0 +1,61 @@
+// One C++ object per window.  Windows of our own classes find their object
+// through the user data set at WM_NCCREATE; system controls (edit, combo box,
+// button, static) are subclassed and carry the object as subclass data.  Both
+// are cleared at WM_NCDESTROY, so a destroyed window never reaches a stale
+// object.  Raw WPARAM/LPARAM stay in the message handlers of forms/.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace forms {
+
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND hWnd() const noexcept { return hwnd_; }
+    // The object of one of our windows (not of a subclassed part such as a
+    // combo box's edit field), or nullptr.
+    static Window* FromHandle(HWND hwnd) noexcept;
+
+protected:
+    Window() = default;
+
+    // Creates a window of our own class; the class is registered on first use.
+    void CreateOwn(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const RECT& rc, HWND parent,
+                   const char* text);
+    // Creates a system control of class `className` and subclasses it.
+    void CreateSystem(const char* className, DWORD exStyle, DWORD style, const RECT& rc, HWND parent,
+                      const char* text);
+    // Routes the messages of another window (a part of this control, such as
+    // a combo box's edit field) through OnMessage with the given part number.
+    void SubclassPart(HWND part, UINT_PTR partId);
+    // Destroys the window now (the object stays).
+    void DestroyNow() noexcept;
+
+    // Handles a message for the window (part 0) or one of its parts.
+    virtual LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);
+    // The default processing of the message for that window.
+    LRESULT Default(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // A notification of this control that its parent received (WM_COMMAND,
+    // WM_CTLCOLOR...); returns true when handled.
+    virtual bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Called after the window has been destroyed.
+    virtual void OnDestroyed() {}
+
+private:
+    static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR ref);
+    LRESULT Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    HWND hwnd_ = nullptr;
+    bool system_ = false;
+    std::vector<HWND> parts_;
+};
+
+}  // namespace forms

@@ -1,0 +1,307 @@
+// The reactions of the forms layer, driven with real window messages: when
+// Click, Change, KeyDown/KeyPress, GotFocus/LostFocus and Unload run, and
+// when they must not.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/textnum.h"
+#include "forms/combo_box.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
+#include "forms/text_box.h"
+#include "test_platform.h"
+
+namespace {
+
+using testwin::Pump;
+
+class FormsReactions : public testing::Test {
+protected:
+    FormsReactions() {
+        form.Move(0, 0, 6000, 4000);
+        box.Move(0, 0, 5000, 3000);
+        combo.Move(100, 100, 1500, 300);
+        text.Move(100, 800, 1500, 300);
+        other.Move(100, 1400, 1500, 300);
+        for (const char* s : {"Alpha", "Beta", "Gamma"}) combo.AddItem(s);
+        for (int i = 0; i < 3; ++i) combo.ItemData(i, 10 * (i + 1));
+        // The form stays hidden: focus and keys work the same, and hiding a
+        // shown window costs seconds under Wine without a window manager.
+        Pump();
+    }
+
+    void Type(HWND target, const std::string& chars) {
+        for (char c : chars) SendMessageA(target, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+    }
+
+    testwin::PlatformScope platform;
+    forms::Form form;
+    forms::PictureBox box{form, forms::kScaleTwips};
+    forms::ComboBox combo{box};
+    forms::TextBox text{box};
+    forms::TextBox other{box};
+};
+
+TEST_F(FormsReactions, ComboClickRunsInsideTheListIndexAssignment) {
+    bool guard = false;
+    std::vector<std::pair<bool, int>> clicks;
+    int changes = 0;
+    combo.Click = [&] { clicks.push_back({guard, combo.ListIndex()}); };
+    combo.Change = [&] { ++changes; };
+
+    guard = true;
+    combo.ListIndex(1);
+    guard = false;
+
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(clicks[0].first) << "Click ran after the assignment returned";
+    EXPECT_EQ(clicks[0].second, 1);
+    EXPECT_EQ(combo.Text(), "Beta");
+    EXPECT_EQ(changes, 0) << "selecting an entry must not raise Change";
+
+    // Removing the selection empties the text, still without Change.
+    combo.ListIndex(-1);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FormsReactions, ComboClickHandlerSeesItsOwnNestedSelection) {
+    // A Click handler that selects again runs the handler inside itself; the
+    // flag raised before the nested assignment is what the nested run sees.
+    bool reselecting = false;
+    std::vector<bool> seen;
+    combo.Click = [&] {
+        seen.push_back(reselecting);
+        if (!reselecting && combo.ListIndex() == 2) {
+            reselecting = true;
+            combo.ListIndex(0);
+            reselecting = false;
+        }
+    };
+    combo.ListIndex(2);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(combo.ListIndex(), 0);
+}
+
+TEST_F(FormsReactions, ComboTypingRaisesChangeAndDeselects) {
+    int clicks = 0;
+    std::vector<std::string> changes;
+    combo.ListIndex(0);
+    combo.Click = [&] { ++clicks; };
+    combo.Change = [&] { changes.push_back(combo.Text()); };
+
+    combo.SelStart(static_cast<int>(combo.Text().size()));
+    Type(combo.EditWindow(), "x");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Alphax"}));
+    EXPECT_EQ(combo.ListIndex(), -1) << "typing deselects the list";
+    EXPECT_EQ(clicks, 0);
+
+    // Backspace deletes: a change too.
+    Type(combo.EditWindow(), "\b");
+    EXPECT_EQ(changes.back(), "Alpha");
+}
+
+TEST_F(FormsReactions, ComboChangeRunsForADifferentProgramText) {
+    // The handler pads the text to four digits; writing an already padded
+    // text again must not raise Change, so the chain stops.
+    std::vector<std::string> changes;
+    combo.Change = [&] {
+        changes.push_back(combo.Text());
+        const std::string padded = engine::FormatPad(static_cast<int64_t>(engine::Val(combo.Text())), 4);
+        combo.Text(padded);
+    };
+    combo.Text("2");
+    EXPECT_EQ(changes, (std::vector<std::string>{"2", "0002"}));
+    EXPECT_EQ(combo.Text(), "0002");
+
+    changes.clear();
+    combo.Text("0002");
+    EXPECT_TRUE(changes.empty()) << "the same text again raised Change";
+
+    // Typing goes through the same handler.
+    combo.SelStart(4);
+    Type(combo.EditWindow(), "0");
+    EXPECT_EQ(combo.Text(), "0020");
+}
+
+TEST_F(FormsReactions, ComboPickWithTheKeyboardSetsTheTextWithoutChange) {
+    combo.ListIndex(0);
+    int clicks = 0, changes = 0;
+    combo.Click = [&] { ++clicks; };
+    combo.Change = [&] { ++changes; };
+    combo.SetFocus();
+    SendMessageA(combo.EditWindow(), WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "Beta");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FormsReactions, ComboKeyPressCanDiscardACharacter) {
+    std::vector<int> keys;
+    combo.KeyPress = [&](int& k) {
+        keys.push_back(k);
+        if (k < '0' || k > '9') k = 0;
+    };
+    combo.Text("");
+    Type(combo.EditWindow(), "1a2");
+    EXPECT_EQ(keys, (std::vector<int>{'1', 'a', '2'}));
+    EXPECT_EQ(combo.Text(), "12");
+}
+
+TEST_F(FormsReactions, FocusReactionsCountTheComboAndItsEditFieldOnce) {
+    std::vector<std::string> log;
+    combo.GotFocus = [&] { log.push_back("combo got"); };
+    combo.LostFocus = [&] { log.push_back("combo lost"); };
+    text.GotFocus = [&] { log.push_back("text got"); };
+    text.LostFocus = [&] { log.push_back("text lost"); };
+
+    text.SetFocus();
+    Pump();
+    log.clear();
+    combo.SetFocus();
+    Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"text lost", "combo got"}));
+    EXPECT_TRUE(combo.HasFocus());
+
+    // Inside the combo box: no reaction.
+    log.clear();
+    SetFocus(combo.EditWindow());
+    SetFocus(combo.hWnd());
+    Pump();
+    EXPECT_TRUE(log.empty());
+
+    text.SetFocus();
+    Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"combo lost", "text got"}));
+}
+
+TEST_F(FormsReactions, FocusReactionsMayMoveTheFocusThemselves) {
+    // A LostFocus handler that sends the focus elsewhere wins over the
+    // focus change that caused it.
+    text.LostFocus = [&] { other.SetFocus(); };
+    text.SetFocus();
+    Pump();
+    combo.SetFocus();
+    Pump();
+    EXPECT_TRUE(other.HasFocus());
+}
+
+TEST_F(FormsReactions, KeyPreviewGivesTheFormTheKeyFirst) {
+    std::vector<std::string> log;
+    form.KeyPreview = true;
+    int swallow = 0;
+    form.KeyDown = [&](int& k, int shift) {
+        log.push_back(testwin::Cat("form ", k, "/", shift));
+        if (k == swallow) k = 0;
+    };
+    combo.KeyDown = [&](int& k, int) { log.push_back(testwin::Cat("combo ", k)); };
+    text.KeyDown = [&](int& k, int) { log.push_back(testwin::Cat("text ", k)); };
+
+    SendMessageA(combo.EditWindow(), WM_KEYDOWN, VK_NEXT, 1);
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_HOME, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 34/0", "combo 34", "form 36/0", "text 36"}));
+
+    // A key the form discards never reaches the control.
+    log.clear();
+    swallow = VK_ESCAPE;
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 27/0"}));
+
+    // Without key preview the form does not see a control's keys.
+    log.clear();
+    form.KeyPreview = false;
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_END, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"text 35"}));
+}
+
+TEST_F(FormsReactions, TabMovesTheFocusInCreationOrderSkippingDisabledControls) {
+    box.TabStop = false;
+    text.Enabled(false);
+    combo.SetFocus();
+    SendMessageA(combo.EditWindow(), WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(other.HasFocus());
+    SendMessageA(other.hWnd(), WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(combo.HasFocus()) << "the order wraps around";
+
+    // The platform's Tab keystroke goes the same way.
+    forms::App().SendTab();
+    EXPECT_TRUE(other.HasFocus());
+}
+
+TEST_F(FormsReactions, TextBoxChangeRunsForEditsAndDifferentTextsOnly) {
+    std::vector<std::string> changes;
+    text.Change = [&] { changes.push_back(text.Text()); };
+    text.Text("1800");
+    text.Text("1800");
+    EXPECT_EQ(changes, (std::vector<std::string>{"1800"}));
+
+    text.SelStart(4);
+    Type(text.hWnd(), "5");
+    EXPECT_EQ(changes.back(), "18005");
+
+    // At most MaxLength characters are taken by typing.
+    text.MaxLength(5);
+    Type(text.hWnd(), "6");
+    EXPECT_EQ(text.Text(), "18005");
+    EXPECT_EQ(changes.size(), 2u);
+
+    // A locked box takes no typing.
+    text.Locked(true);
+    text.SelStart(0);
+    Type(text.hWnd(), "\b9");
+    EXPECT_EQ(text.Text(), "18005");
+}
+
+TEST_F(FormsReactions, SelStartAndSelLengthFollowTheCaret) {
+    text.Text("2015");
+    text.SelStart(1);
+    text.SelLength(2);
+    EXPECT_EQ(text.SelStart(), 1);
+    EXPECT_EQ(text.SelLength(), 2);
+    combo.Text("0030");
+    combo.SelStart(4);
+    EXPECT_EQ(combo.SelStart(), 4);
+    EXPECT_EQ(combo.SelLength(), 0);
+}
+
+TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {
+    testwin::PlatformScope platform;
+    const size_t before = forms::Forms().size();
+    forms::Form form;
+    forms::PictureBox box{form};
+    ASSERT_EQ(forms::Forms().size(), before + 1);
+    HWND formWindow = form.hWnd();
+    HWND boxWindow = box.hWnd();
+
+    int unloads = 0;
+    form.Unload = [&](int& cancel) {
+        ++unloads;
+        // Unloading the form again from inside its own unload does nothing.
+        forms::UnloadForm(form);
+        EXPECT_TRUE(IsWindow(formWindow));
+        cancel = unloads == 1 ? 1 : 0;
+    };
+    SendMessageA(formWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(form.Loaded()) << "a cancelled unload keeps the form";
+
+    SendMessageA(formWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(unloads, 2);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(IsWindow(formWindow));
+    EXPECT_FALSE(IsWindow(boxWindow));
+    EXPECT_EQ(box.hWnd(), nullptr);
+    EXPECT_EQ(forms::Window::FromHandle(formWindow), nullptr);
+    EXPECT_EQ(forms::Forms().size(), before);
+    if (before == 0) {
+        EXPECT_EQ(platform->AllUnloaded, 1);
+    }
+}
+
+}  // namespace

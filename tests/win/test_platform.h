@@ -1,0 +1,132 @@
+// A recording platform for the window tests: message boxes are answered and
+// recorded, beeps, Tab keystrokes, pointers and pop-up menus are recorded,
+// "today" is fixed, and ending the program only counts.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "forms/platform.h"
+
+namespace testwin {
+
+class RecordingPlatform : public forms::Platform {
+public:
+    struct Box {
+        std::string Text;
+        unsigned Style;
+        std::string Title;
+    };
+
+    std::vector<Box> Boxes;
+    int Answer = IDOK;
+    int Beeps = 0;
+    int Tabs = 0;
+    int EndPrograms = 0;
+    int AllUnloaded = 0;
+    forms::Date TodayDate{2026, 6, 8};
+    HCURSOR Screen = nullptr;
+    std::vector<HMENU> Popups;
+    UINT PopupAnswer = 0;
+    std::vector<std::string> Shells;
+
+    int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) override {
+        Boxes.push_back({text, style, title});
+        return Answer;
+    }
+    void Beep() override { ++Beeps; }
+    void DefaultPointer() override { Screen = nullptr; }
+    void HourglassPointer() override { Screen = LoadCursor(nullptr, IDC_WAIT); }
+    void ScreenPointer(HCURSOR cursor) override { Screen = cursor; }
+    HCURSOR ScreenCursor() override { return Screen; }
+    // The keystroke really goes to the focused window, so that the focus moves.
+    void SendTab() override {
+        ++Tabs;
+        if (HWND f = GetFocus()) SendMessageA(f, WM_KEYDOWN, VK_TAB, 0);
+    }
+    void DoEvents() override { forms::Win32Platform().DoEvents(); }
+    forms::Date Today() override { return TodayDate; }
+    void Shell(const std::string& commandLine, int) override { Shells.push_back(commandLine); }
+    void EndProgram() override { ++EndPrograms; }
+    UINT TrackPopup(HMENU menu, HWND, POINT) override {
+        Popups.push_back(menu);
+        return PopupAnswer;
+    }
+    void AllFormsUnloaded() override { ++AllUnloaded; }
+};
+
+// Installs a fresh recording platform for the lifetime of the scope.
+class PlatformScope {
+public:
+    PlatformScope() { forms::SetPlatform(&platform_); }
+    ~PlatformScope() { forms::SetPlatform(nullptr); }
+    PlatformScope(const PlatformScope&) = delete;
+    PlatformScope& operator=(const PlatformScope&) = delete;
+    RecordingPlatform& operator*() { return platform_; }
+    RecordingPlatform* operator->() { return &platform_; }
+
+private:
+    RecordingPlatform platform_;
+};
+
+// Joins texts and numbers into one string (log lines of the tests).
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string out;
+    auto add = [&out](const auto& p) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(p)>>) {
+            out += std::to_string(p);
+        } else {
+            out += p;
+        }
+    };
+    (add(parts), ...);
+    return out;
+}
+
+// GDI objects in use by the process.  Wine does not count them
+// (GetGuiResources answers 0), so there the number of objects that can still
+// be created is found, and the measure is its complement: it grows by one for
+// every object in use.
+inline long GdiObjectsInUse() {
+    if (const DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<long>(n);
+    std::vector<HBRUSH> brushes;
+    brushes.reserve(1 << 16);
+    while (brushes.size() < (1u << 16)) {
+        HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));
+        if (!b) break;
+        brushes.push_back(b);
+    }
+    for (HBRUSH b : brushes) DeleteObject(b);
+    return (1L << 16) - static_cast<long>(brushes.size());
+}
+
+// Windows of this thread, top-level ones and all their descendants.
+inline long WindowsOfThread() {
+    long n = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM p) -> BOOL {
+            auto* count = reinterpret_cast<long*>(p);
+            ++*count;
+            EnumChildWindows(
+                h, [](HWND, LPARAM q) -> BOOL { ++*reinterpret_cast<long*>(q); return TRUE; }, p);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+// Runs the pending messages (posted focus reactions, paints).
+inline void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+}  // namespace testwin
