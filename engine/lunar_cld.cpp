@@ -300,6 +300,7 @@ void clsLunarCLD::LoadMonthLC(const std::string& record) {
         else if (digits[0] == '1' || digits[0] == '3') total = 29 - x;
     }
     MonthLayout& months = Layout();
+    months.Reserve(static_cast<int>(digits.size()));
     bool firstMonth = true;
     for (const char c : digits) {
         const int kind = c - '0';
@@ -330,6 +331,7 @@ void clsLunarCLD::LoadMonthLCList(const std::string& record) {
     const std::string_view firstEntry = list.substr(0, slash);
     int64_t total = (!firstEntry.empty() && firstEntry.back() == 't') ? 29 - x : 30 - x;
     MonthLayout& months = Layout();
+    months.Reserve(14);
     bool firstMonth = true;
     size_t begin = 0;
     while (true) {
