@@ -45,6 +45,14 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   # One Wine process for the whole suite: each Wine start costs a second or more.
   add_test(NAME win_tests COMMAND win_tests)
   set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
+
+  # End to end: the real program driven with real input (xdotool) in Xvfb.
+  add_executable(e2e_probe ${CMAKE_SOURCE_DIR}/tests/e2e/probe.cpp)
+  target_link_libraries(e2e_probe PRIVATE oskadel_engine user32)
+  target_link_options(e2e_probe PRIVATE -static -static-libgcc -static-libstdc++)
+  add_test(NAME e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/e2e.sh $<TARGET_FILE:oskadel>
+                                 $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e PROPERTIES TIMEOUT 300)
 endif()
 
 # The release archive: the program and a short Vietnamese/English readme.
