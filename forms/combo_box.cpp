@@ -15,8 +15,11 @@ constexpr int kInitialDropHeight = 200;
 ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
     RECT rc = InitialRect();
     rc.bottom = rc.top + kInitialDropHeight;
-    CreateSystem("COMBOBOX", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, rc,
-                 parent.ContainerWindow(), "");
+    dropHeight_ = kInitialDropHeight;
+    CreateSystem("COMBOBOX", 0,
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
+                     CBS_NOINTEGRALHEIGHT,
+                 rc, parent.ContainerWindow(), "");
     if (hWnd()) {
         COMBOBOXINFO info = {};
         info.cbSize = sizeof info;
@@ -38,13 +41,7 @@ void ComboBox::SetGeometry(const Geometry& g) {
     WindowControl::SetGeometry(keep);
 }
 
-int ComboBox::DropHeight() const {
-    if (!hWnd()) return 0;
-    RECT dropped = {}, win = {};
-    SendMessageA(hWnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-    GetWindowRect(hWnd(), &win);
-    return dropped.bottom - win.top;
-}
+int ComboBox::DropHeight() const { return dropHeight_; }
 
 void ComboBox::AddItem(const std::string& text, int index) {
     if (!hWnd()) return;
@@ -85,7 +82,8 @@ std::string ComboBox::List(int index) const {
     if (index < 0 || index >= ListCount()) return {};
     const LRESULT n = SendMessageA(hWnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-    const LRESULT got = SendMessageA(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+    const LRESULT got =
+        SendMessageA(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(got > 0 ? got : 0));
     return s;
 }
@@ -184,6 +182,17 @@ bool ComboBox::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
 
 LRESULT ComboBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+        case WM_WINDOWPOSCHANGING:
+            // The height given to a drop-down combo box's window, whoever
+            // gives it, is how far its list drops; the box itself keeps the
+            // height of its edit field.
+            if (part == 0) {
+                const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+                RECT rc;
+                GetWindowRect(hwnd, &rc);
+                if (!(pos->flags & SWP_NOSIZE) && pos->cy > rc.bottom - rc.top) dropHeight_ = pos->cy;
+            }
+            break;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:

@@ -24,7 +24,8 @@ public:
 
     const char* TypeName() const override { return "ComboBox"; }
     // The height of a combo box follows its font; a move keeps how far its
-    // list drops.
+    // list drops.  The list drops exactly as far as asked (not rounded to
+    // whole entries).
     void SetGeometry(const Geometry& g) override;
 
     void AddItem(const std::string& text, int index = -1);
@@ -66,6 +67,7 @@ private:
     HWND edit_ = nullptr;
     int listIndex_ = -1;
     int newIndex_ = -1;
+    int dropHeight_ = 0;
     int quiet_ = 0;      // > 0 while the program changes the text itself
     std::string known_;  // the text as last set or seen
 };

@@ -55,8 +55,8 @@ double Container::PerPixel(const Axis& a, LONG clientPx) const {
     return a.span / static_cast<double>(clientPx > 0 ? clientPx : 1);
 }
 
-double Container::UnitsPerPixelX() const { return PerPixel(x_, ClientPixels().cx); }
-double Container::UnitsPerPixelY() const { return PerPixel(y_, ClientPixels().cy); }
+double Container::UnitsPerPixelX() const { return x_.fixedSpan ? PerPixel(x_, ClientPixels().cx) : x_.perPixel; }
+double Container::UnitsPerPixelY() const { return y_.fixedSpan ? PerPixel(y_, ClientPixels().cy) : y_.perPixel; }
 
 double Container::ScaleWidth() const {
     if (x_.fixedSpan) return x_.span;
@@ -160,6 +160,10 @@ bool WindowControl::IsOwnWindow(HWND h) const {
     return std::find(partWindows_.begin(), partWindows_.end(), h) != partWindows_.end();
 }
 
+// A control keeps the position and size it was given in its container's
+// units and reports them exactly as long as the window still stands where
+// they put it; a window moved or sized by other means (or a container whose
+// scale changed) reports what its pixels measure.
 Geometry WindowControl::GetGeometry() const {
     Geometry g;
     HWND h = hWnd();
@@ -172,7 +176,17 @@ Geometry WindowControl::GetGeometry() const {
     g.Top = c.PixelToY(rc.top);
     g.Width = (rc.right - rc.left) * c.UnitsPerPixelX();
     g.Height = (rc.bottom - rc.top) * c.UnitsPerPixelY();
+    if (placed_ && placedScale_ == ScaleOf(c)) {
+        if (ToPixels(c.XToPixel(placed_->Left)) == rc.left) g.Left = placed_->Left;
+        if (ToPixels(c.YToPixel(placed_->Top)) == rc.top) g.Top = placed_->Top;
+        if (ToPixels(placed_->Width / c.UnitsPerPixelX()) == rc.right - rc.left) g.Width = placed_->Width;
+        if (ToPixels(placed_->Height / c.UnitsPerPixelY()) == rc.bottom - rc.top) g.Height = placed_->Height;
+    }
     return g;
+}
+
+WindowControl::Scale WindowControl::ScaleOf(const Container& c) {
+    return Scale{c.PixelToX(0), c.PixelToY(0), c.UnitsPerPixelX(), c.UnitsPerPixelY()};
 }
 
 void WindowControl::SetGeometry(const Geometry& g) {
@@ -184,6 +198,8 @@ void WindowControl::SetGeometry(const Geometry& g) {
     const int y = ToPixels(c.YToPixel(g.Top));
     const int w = ToPixels(g.Width / c.UnitsPerPixelX());
     const int hgt = ToPixels(g.Height / c.UnitsPerPixelY());
+    placed_ = g;
+    placedScale_ = ScaleOf(c);
     SetWindowPos(h, nullptr, x, y, w, hgt, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -208,13 +224,18 @@ void WindowControl::SetFocus() {
 bool WindowControl::HasFocus() const { return IsOwnWindow(GetFocus()); }
 
 void WindowControl::ForeColor(Color c) {
+    if (c == foreColor_) return;
     foreColor_ = c;
-    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+    ColorsChanged();
 }
 
 void WindowControl::BackColor(Color c) {
     backColor_ = c;
     backBrush_.reset();
+    ColorsChanged();
+}
+
+void WindowControl::ColorsChanged() {
     if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
 }
 

@@ -179,6 +179,8 @@ protected:
     // Registers the new window with its form (tab order) and applies the font.
     void Created();
     virtual void ApplyFont();
+    // The fore or back colour changed: repaints the control.
+    virtual void ColorsChanged();
     // Whether the window (or part) is one of this control's windows.
     bool IsOwnWindow(HWND h) const;
 
@@ -207,6 +209,14 @@ protected:
     std::vector<HWND> partWindows_;
 
 private:
+    struct Scale {
+        double x0, y0, ux, uy;
+        bool operator==(const Scale&) const = default;
+    };
+    static Scale ScaleOf(const Container& c);
+
+    std::optional<Geometry> placed_;  // as last given, in the container's units
+    Scale placedScale_{};
     Color foreColor_ = SystemColor(COLOR_WINDOWTEXT);
     Color backColor_ = SystemColor(COLOR_WINDOW);
     UniqueBrush backBrush_;

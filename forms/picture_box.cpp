@@ -95,16 +95,47 @@ void PictureBox::ResizeImage() {
     Dirty();
 }
 
+// Drawing marks the window for a repaint once; the paint copies the image.
 void PictureBox::Dirty() {
-    if (hWnd()) InvalidateRect(hWnd(), nullptr, FALSE);
+    if (dirty_ || !hWnd()) return;
+    InvalidateRect(hWnd(), nullptr, FALSE);
+    dirty_ = true;
 }
 
 POINT PictureBox::ToPixel(double x, double y) const { return POINT{Px(XToPixel(x)), Px(YToPixel(y))}; }
 
 HFONT PictureBox::SelectDrawingFont() {
     HFONT f = fonts_.Get(Font());
-    SelectObject(dc_.get(), f);
+    if (f != selectedFont_) {
+        SelectObject(dc_.get(), f);
+        selectedFont_ = f;
+    }
     return f;
+}
+
+// Text extents are asked for again and again with the same few texts (day
+// numbers, weekday names); they are measured once per font.
+LONG PictureBox::MeasureWidth(const std::string& text) {
+    HFONT f = SelectDrawingFont();
+    if (widths_.size() > 2048) widths_.clear();
+    auto [it, added] = widths_.try_emplace(std::make_pair(f, text), 0);
+    if (added) {
+        SIZE sz = {};
+        GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
+        it->second = sz.cx;
+    }
+    return it->second;
+}
+
+LONG PictureBox::LineHeight() {
+    HFONT f = SelectDrawingFont();
+    auto [it, added] = heights_.try_emplace(f, 0);
+    if (added) {
+        TEXTMETRICA tm = {};
+        GetTextMetricsA(dc_.get(), &tm);
+        it->second = tm.tmHeight;
+    }
+    return it->second;
 }
 
 HPEN PictureBox::PenFor(COLORREF color, int width) {
@@ -165,31 +196,17 @@ void PictureBox::Print(const std::string& text) {
     SelectDrawingFont();
     const COLORREF color = ToColorRef(ForeColor());
     SetTextColor(dc_.get(), color);
-    SetBkMode(dc_.get(), TRANSPARENT);
     TextOutA(dc_.get(), p.x, p.y, text.data(), static_cast<int>(text.size()));
     if (LogDrawing) DrawLog.push_back(DrawRecord{text, CurrentX, CurrentY, color, Font()});
-    const double h = TextHeight(text);
     CurrentX = ScaleLeft();
-    CurrentY += h;
+    CurrentY += TextHeight(text);
     Dirty();
 }
 
-double PictureBox::TextWidth(const std::string& text) {
-    SelectDrawingFont();
-    SIZE sz = {};
-    GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
-    return sz.cx * UnitsPerPixelX();
-}
+double PictureBox::TextWidth(const std::string& text) { return MeasureWidth(text) * UnitsPerPixelX(); }
 
-double PictureBox::TextHeight(const std::string& text) {
-    SelectDrawingFont();
-    TEXTMETRICA tm = {};
-    GetTextMetricsA(dc_.get(), &tm);
-    SIZE sz = {};
-    GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
-    const LONG h = text.empty() ? tm.tmHeight : sz.cy;
-    return h * UnitsPerPixelY();
-}
+// The height of a line of text in the current font.
+double PictureBox::TextHeight(const std::string& /*text*/) { return LineHeight() * UnitsPerPixelY(); }
 
 COLORREF PictureBox::Point(double x, double y) const {
     const POINT p = ToPixel(x, y);
@@ -216,6 +233,7 @@ LRESULT PictureBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam,
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
+            dirty_ = false;
             const RECT& r = ps.rcPaint;
             BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
             for (Control* c : Controls())

@@ -86,19 +86,27 @@ public:
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void ApplyFont() override {}
+    // The colours are drawing state; the image changes only by drawing.
+    void ColorsChanged() override {}
 
 private:
     void ResizeImage();
     void Dirty();
     POINT ToPixel(double x, double y) const;
     HFONT SelectDrawingFont();
+    LONG MeasureWidth(const std::string& text);
+    LONG LineHeight();
     HPEN PenFor(COLORREF color, int width);
 
     int border_ = 0;
     int drawWidth_ = 1;
     SIZE imageSize_{0, 0};
     SIZE lastSize_{-1, -1};
+    bool dirty_ = false;  // the window has been invalidated since its last paint
     FontCache fonts_;
+    HFONT selectedFont_ = nullptr;
+    std::map<std::pair<HFONT, std::string>, LONG> widths_;
+    std::map<HFONT, LONG> heights_;
     std::map<std::pair<COLORREF, int>, UniquePen> pens_;
     UniqueBitmap bitmap_;
     UniqueMemoryDc dc_;  // destroyed before the bitmap, pens and fonts it may hold

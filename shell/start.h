@@ -10,6 +10,8 @@
 
 namespace shell {
 
+class frmCalendar;
+
 // Zero-based name tables, TCVN3.  Weekday tables are indexed by weekday − 1
 // (0 = Sunday); the month table by month − 1.
 extern std::vector<std::string> MonthNamesShort;
@@ -28,6 +30,8 @@ void InitToday();
 
 // The start sequence; returns once the main window is shown.
 void Main();
+// The main window created by Main (nullptr before).
+frmCalendar* MainForm();
 // Ends the program: releases objToday, unloads every form, ends the process.
 void EndApp();
 

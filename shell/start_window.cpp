@@ -1,45 +1,49 @@
 // Start sequence and end of the program.
-#include <windows.h>
+#include <memory>
+#include <vector>
 
+#include "forms/fonts.h"
+#include "forms/form.h"
 #include "forms/platform.h"
+#include "shell/frm_calendar.h"
 #include "shell/start.h"
 
 namespace shell {
 namespace {
 
-LRESULT CALLBACK PlaceholderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CLOSE) {
-        DestroyWindow(hwnd);
-        EndApp();
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
+std::unique_ptr<frmCalendar> gMainForm;
 
 }  // namespace
 
+frmCalendar* MainForm() { return gMainForm.get(); }
+
+// Builds the name tables, records the start day, registers the TCVN3 font if
+// it is not installed, then prepares the main window fully before showing it.
 void Main() {
     InitTenThu();
     InitTenThang();
     InitToday();
-
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PlaceholderProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_INACTIVECAPTIONTEXT);
-    wc.lpszClassName = "OskadelMain";
-    RegisterClassA(&wc);
-    const int w = 5985 / 15, h = 4590 / 15;
-    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "Oskadel 0001 - 2049",
-                                WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX,
-                                (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w,
-                                h, nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
+    forms::EnsureAbcFont();
+    gMainForm = std::make_unique<frmCalendar>();
+    gMainForm->InitFormLoad();
+    gMainForm->Show();
 }
 
+// Ends the program whatever fails on the way: releases the start day, unloads
+// every form still loaded (the main window's own unload is already under way
+// and is skipped) and ends the process.
 void EndApp() {
-    ReleaseToday();
+    try {
+        ReleaseToday();
+    } catch (...) {
+    }
+    const std::vector<forms::Form*> loaded = forms::Forms();
+    for (forms::Form* f : loaded) {
+        try {
+            forms::UnloadForm(*f);
+        } catch (...) {
+        }
+    }
     forms::App().EndProgram();
 }
 

@@ -1,0 +1,277 @@
+// The main window's controls, its preparation before it is shown, its pop-up
+// menu and its close.
+#include "shell/frm_calendar.h"
+
+#include "engine/tcvn3.h"
+#include "engine/textnum.h"
+#include "forms/fonts.h"
+#include "resources/resource_ids.h"
+#include "forms/platform.h"
+#include "shell/start.h"
+
+namespace shell {
+namespace {
+
+using forms::SystemColor;
+
+constexpr const char* kAbcFont = "ABC Sans Serif";
+constexpr const char* kMsSansSerif = "MS Sans Serif";
+
+forms::FontSpec FontOf(const char* name, double size) {
+    forms::FontSpec f;
+    f.Name = name;
+    f.Size = size;
+    return f;
+}
+
+// Places a control by its design position and size in twips, whatever unit
+// its container measures in.
+void PlaceTwips(forms::Control& c, double left, double top, double width, double height) {
+    const forms::Container& p = *c.Parent();
+    const double ux = p.UnitsPerPixelX() / forms::TwipsPerPixelX();
+    const double uy = p.UnitsPerPixelY() / forms::TwipsPerPixelY();
+    c.Move(left * ux, top * uy, width * ux, height * uy);
+}
+
+}  // namespace
+
+frmCalendar::frmCalendar()
+    : forms::Form(forms::FormStyle{true, true, false, true}),
+      picCalendarNen(*this, forms::kScalePixels),
+      picControlCLD(picCalendarNen, forms::kScaleTwips),
+      cboNam(picControlCLD),
+      cboThang(picControlCLD),
+      picGHNam(picControlCLD, forms::kScaleTwips),
+      txtTuNam(picGHNam, forms::TextBoxStyle{false, true}),
+      txtDauCach(picGHNam, forms::TextBoxStyle{false, true}),
+      txtDenNam(picGHNam, forms::TextBoxStyle{false, true}),
+      picProgress(picCalendarNen, forms::kScalePixels),
+      imgSelLeng(picProgress),
+      imgMin(picProgress),
+      imgMax(picProgress),
+      picToday(picCalendarNen, forms::kScalePixels),
+      picCalendar(picCalendarNen, forms::kScalePixels),
+      mnuOptions("OptionMenu"),
+      mnuAbout(mnuOptions.Add("About Oskadel")) {
+    BuildControls();
+    BindEvents();
+}
+
+frmCalendar::~frmCalendar() = default;
+
+void frmCalendar::BuildControls() {
+    Caption("Oskadel 0001 - 2049");
+    BackColor(SystemColor(COLOR_INACTIVECAPTIONTEXT));
+    Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
+    KeyPreview = true;
+    Font(FontOf(kAbcFont, 9.75));
+    ScaleMode(forms::kScaleTwips);
+    Move(0, 0, 5985, 4590);
+    CenterOnScreen();
+
+    const HCURSOR hand = forms::LoadAppCursor(IDC_HAND_POINT);
+
+    picCalendarNen.BackColor(SystemColor(COLOR_INACTIVEBORDER));
+    PlaceTwips(picCalendarNen, 150, 60, 5565, 4575);
+
+    picControlCLD.BackColor(SystemColor(COLOR_MENU));
+    picControlCLD.Font(FontOf(kMsSansSerif, 9.75));
+    PlaceTwips(picControlCLD, 0, 0, 3525, 375);
+
+    // The selectors and the span boxes take the window's font, so that the
+    // month names show in the TCVN3 font.
+    cboNam.Font(Font());
+    cboNam.BackColor(SystemColor(COLOR_CAPTIONTEXT));
+    cboNam.ForeColor(kBlue);
+    PlaceTwips(cboNam, 3090, 0, 825, 360);
+    cboNam.Text("cboNam");
+
+    cboThang.Font(Font());
+    cboThang.BackColor(SystemColor(COLOR_BTNHIGHLIGHT));
+    cboThang.ForeColor(kBlue);
+    PlaceTwips(cboThang, 2430, 0, 645, 360);
+    cboThang.Text("cboThang");
+
+    picGHNam.BackColor(SystemColor(COLOR_HIGHLIGHTTEXT));
+    picGHNam.MousePointer(forms::kPointerCustom);
+    picGHNam.MouseIcon(hand);
+    picGHNam.Font(FontOf(kMsSansSerif, 9.75));
+    PlaceTwips(picGHNam, 60, 0, 1245, 330);
+
+    for (forms::TextBox* box : {&txtTuNam, &txtDenNam}) {
+        box->Font(Font());
+        box->ForeColor(kRed);
+        box->MaxLength(5);
+        box->MousePointer(forms::kPointerCustom);
+        box->MouseIcon(hand);
+    }
+    txtTuNam.Text("1800");
+    PlaceTwips(txtTuNam, 45, 30, 525, 240);
+    txtDenNam.Text("2010");
+    PlaceTwips(txtDenNam, 675, 30, 525, 240);
+
+    txtDauCach.Font(FontOf(kMsSansSerif, 9.75));
+    txtDauCach.ForeColor(kRed);
+    txtDauCach.Text("-");
+    txtDauCach.Locked(true);
+    txtDauCach.Enabled(false);
+    txtDauCach.MousePointer(forms::kPointerCustom);
+    txtDauCach.MouseIcon(hand);
+    PlaceTwips(txtDauCach, 555, 30, 130, 240);
+
+    picProgress.Visible(false);
+    picProgress.BackColor(SystemColor(COLOR_WINDOW));
+    picProgress.ForeColor(SystemColor(COLOR_WINDOWTEXT));
+    picProgress.BorderStyle(1);
+    picProgress.Font(FontOf(kAbcFont, 8.25));
+    PlaceTwips(picProgress, 300, 1350, 3645, 540);
+
+    const HCURSOR split = forms::LoadAppCursor(IDC_SPLIT_LR);
+    imgSelLeng.MousePointer(forms::kPointerCustom);
+    imgSelLeng.MouseIcon(forms::LoadAppCursor(IDC_HAND_OPEN));
+    PlaceTwips(imgSelLeng, 1290, 330, 705, 345);
+    imgMin.MousePointer(forms::kPointerCustom);
+    imgMin.MouseIcon(split);
+    PlaceTwips(imgMin, 1200, 330, 90, 345);
+    imgMax.MousePointer(forms::kPointerCustom);
+    imgMax.MouseIcon(split);
+    PlaceTwips(imgMax, 2010, 330, 90, 345);
+
+    picToday.BackColor(SystemColor(COLOR_ACTIVEBORDER));
+    picToday.ForeColor(kDarkRed);
+    picToday.Font(FontOf(kAbcFont, 8.25));
+    picToday.MousePointer(forms::kPointerCustom);
+    picToday.MouseIcon(hand);
+    PlaceTwips(picToday, 300, 1800, 2445, 270);
+
+    picCalendar.BackColor(SystemColor(COLOR_INFOBK));
+    picCalendar.Font(FontOf(kAbcFont, 8.25));
+    picCalendar.MousePointer(forms::kPointerCustom);
+    picCalendar.MouseIcon(hand);
+    PlaceTwips(picCalendar, 30, 720, 3405, 1935);
+}
+
+void frmCalendar::BindEvents() {
+    Resize = [this] { OnResize(); };
+    Paint = [this] { OnPaint(); };
+    KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
+    Unload = [this](int& cancel) { OnUnload(cancel); };
+
+    picCalendarNen.Resize = [this] { OnPicCalendarNenResize(); };
+
+    cboNam.Change = [this] { OnCboNamChange(); };
+    cboNam.Click = [this] { OnCboNamClick(); };
+    cboNam.KeyDown = [this](int& k, int s) { OnCboNamKeyDown(k, s); };
+    cboNam.KeyPress = [this](int& k) { OnCboNamKeyPress(k); };
+    cboNam.LostFocus = [this] { OnCboNamLostFocus(); };
+    cboThang.Change = [this] { OnCboThangChange(); };
+    cboThang.Click = [this] { OnCboThangClick(); };
+    cboThang.KeyDown = [this](int& k, int s) { OnCboThangKeyDown(k, s); };
+    cboThang.KeyPress = [this](int& k) { OnCboThangKeyPress(k); };
+    cboThang.LostFocus = [this] { OnCboThangLostFocus(); };
+
+    picGHNam.MouseDown = [this](int b, int s, double x, double y) { OnPicGHNamMouseDown(b, s, x, y); };
+
+    txtTuNam.Change = [this] { OnTxtTuNamChange(); };
+    txtTuNam.GotFocus = [this] { OnTxtTuNamGotFocus(); };
+    txtTuNam.KeyDown = [this](int& k, int s) { OnTxtTuNamKeyDown(k, s); };
+    txtTuNam.KeyPress = [this](int& k) { OnTxtTuNamKeyPress(k); };
+    txtTuNam.LostFocus = [this] { OnTxtTuNamLostFocus(); };
+    txtTuNam.MouseDown = [this](int b, int s, double x, double y) { OnTxtTuNamMouseDown(b, s, x, y); };
+    txtDenNam.Change = [this] { OnTxtDenNamChange(); };
+    txtDenNam.GotFocus = [this] { OnTxtDenNamGotFocus(); };
+    txtDenNam.KeyDown = [this](int& k, int s) { OnTxtDenNamKeyDown(k, s); };
+    txtDenNam.KeyPress = [this](int& k) { OnTxtDenNamKeyPress(k); };
+    txtDenNam.LostFocus = [this] { OnTxtDenNamLostFocus(); };
+    txtDenNam.MouseDown = [this](int b, int s, double x, double y) { OnTxtDenNamMouseDown(b, s, x, y); };
+    txtDauCach.MouseDown = [this](int b, int s, double x, double y) { OnTxtDauCachMouseDown(b, s, x, y); };
+
+    picProgress.LostFocus = [this] { OnPicProgressLostFocus(); };
+    picProgress.Resize = [this] { OnPicProgressResize(); };
+    imgSelLeng.MouseDown = [this](int b, int s, double x, double y) { OnImgSelLengMouseDown(b, s, x, y); };
+    imgSelLeng.MouseMove = [this](int b, int s, double x, double y) { OnImgSelLengMouseMove(b, s, x, y); };
+    imgSelLeng.MouseUp = [this](int b, int s, double x, double y) { OnImgSelLengMouseUp(b, s, x, y); };
+    imgMin.MouseDown = [this](int b, int s, double x, double y) { OnImgMinMouseDown(b, s, x, y); };
+    imgMin.MouseMove = [this](int b, int s, double x, double y) { OnImgMinMouseMove(b, s, x, y); };
+    imgMin.MouseUp = [this](int b, int s, double x, double y) { OnImgMinMouseUp(b, s, x, y); };
+    imgMax.MouseDown = [this](int b, int s, double x, double y) { OnImgMaxMouseDown(b, s, x, y); };
+    imgMax.MouseMove = [this](int b, int s, double x, double y) { OnImgMaxMouseMove(b, s, x, y); };
+    imgMax.MouseUp = [this](int b, int s, double x, double y) { OnImgMaxMouseUp(b, s, x, y); };
+
+    picToday.MouseDown = [this](int b, int s, double x, double y) { OnPicTodayMouseDown(b, s, x, y); };
+
+    picCalendar.GotFocus = [this] { OnPicCalendarGotFocus(); };
+    picCalendar.LostFocus = [this] { OnPicCalendarLostFocus(); };
+    picCalendar.MouseDown = [this](int b, int s, double x, double y) { OnPicCalendarMouseDown(b, s, x, y); };
+    picCalendar.MouseMove = [this](int b, int s, double x, double y) { OnPicCalendarMouseMove(b, s, x, y); };
+    picCalendar.MouseUp = [this](int b, int s, double x, double y) { OnPicCalendarMouseUp(b, s, x, y); };
+    picCalendar.Resize = [this] { OnPicCalendarResize(); };
+
+    mnuAbout.Click = [this] { OnMnuAboutClick(); };
+}
+
+// Lays the window out, draws the frame and shows today's month, all before
+// the window is first shown.
+void frmCalendar::InitFormLoad() {
+    OnResize();
+    // The flat look of the selectors and the banner is attached here once the
+    // flat-control service exists.
+    SetThinEdge(picCalendarNen.hWnd());
+    SetThinEdge(picGHNam.hWnd());
+    SetComboDropHeight(cboThang, 220);
+    SetComboDropHeight(cboNam, 270);
+    DrawCalendar();
+    ColObjLichLoad = std::make_shared<engine::DayGrid>();
+    ShowCurrentMonth();
+}
+
+void frmCalendar::ShowCurrentMonth() {
+    const forms::Date today = forms::App().Today();
+    const int32_t month = today.Month;
+    int16_t none = 0;
+    LoadObjLich(today.Year, month, none);
+    if (IndexToday != 0) {
+        IndexFocus = IndexToday;
+    } else if (ColObjLichLoad) {
+        if (const engine::clsLunarCLD* first = ColObjLichLoad->Find(CellKey(1, month)))
+            IndexFocus = first->IndexInColl;
+    }
+    DrawNgay();
+}
+
+// Releases the month before the program ends; the unload is never cancelled.
+void frmCalendar::OnUnload(int& /*cancel*/) {
+    ColObjLichLoad.reset();
+    EndApp();
+}
+
+// A right-button release over the grid opens the window's pop-up menu.
+void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double /*x*/, double /*y*/) {
+    if (button == forms::kButtonRight) PopupMenu(mnuOptions);
+}
+
+// Opens the About dialog once it exists.
+void frmCalendar::OnMnuAboutClick() {}
+
+void SetThinEdge(HWND hWnd) {
+    if (!hWnd) return;
+    LONG ex = GetWindowLongA(hWnd, GWL_EXSTYLE);
+    ex &= ~WS_EX_CLIENTEDGE;
+    ex |= WS_EX_STATICEDGE;
+    SetWindowLongA(hWnd, GWL_EXSTYLE, ex);
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void SetComboDropHeight(forms::ComboBox& cbo, int16_t nHeight) {
+    const double left = static_cast<double>(engine::Nearest(cbo.Left()));
+    const double top = static_cast<double>(engine::Nearest(cbo.Top()));
+    const double width = static_cast<double>(engine::Nearest(cbo.Width()));
+    const forms::Container& p = *cbo.Parent();
+    MoveWindow(cbo.hWnd(), static_cast<int>(engine::Nearest(p.XToPixel(left))),
+               static_cast<int>(engine::Nearest(p.YToPixel(top))),
+               static_cast<int>(engine::Nearest(width / p.UnitsPerPixelX())), nHeight, TRUE);
+    cbo.Move(left, top, width);
+}
+
+}  // namespace shell

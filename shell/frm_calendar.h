@@ -1,0 +1,180 @@
+// The main window: the month grid with its top bar (month and year selectors,
+// year span), the year-span slider and the date banner.  One class; its
+// member functions live in the folder of their subsystem (view/ for the month
+// view and the layout, nav/ for selection and navigation).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/lunar_cld.h"
+#include "forms/combo_box.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/menu.h"
+#include "forms/picture_box.h"
+#include "forms/text_box.h"
+
+namespace shell {
+
+// Drawing layout of one day cell, in pixels of picCalendar.
+struct NgayREC {
+    forms::Color DayColor = 0;
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;  // inclusive
+    double Y2 = 0;  // inclusive
+    double TextX = 0;
+    double TextY = 0;
+    uint8_t DaySize = 0;
+    bool DayBold = false;
+    std::string LunarFont;
+    int16_t IsToday = 0;  // -1 for today's cell in the current month, else 0
+};
+
+// Fixed colours of the month view (&H00BBGGRR).
+constexpr forms::Color kLightGrey = 0x00E0E0E0;
+constexpr forms::Color kHeaderYellow = 0x00C0FFFF;
+constexpr forms::Color kBlack = 0x00000000;
+constexpr forms::Color kBlue = 0x00FF0000;
+constexpr forms::Color kRed = 0x000000FF;
+constexpr forms::Color kDarkRed = 0x00000080;
+constexpr forms::Color kYellow = 0x0000FFFF;
+
+class frmCalendar : public forms::Form {
+public:
+    frmCalendar();
+    ~frmCalendar() override;
+
+    // --- Controls, in container order -----------------------------------
+    forms::PictureBox picCalendarNen;
+    forms::PictureBox picControlCLD;
+    forms::ComboBox cboNam;
+    forms::ComboBox cboThang;
+    forms::PictureBox picGHNam;
+    forms::TextBox txtTuNam;
+    forms::TextBox txtDauCach;
+    forms::TextBox txtDenNam;
+    forms::PictureBox picProgress;
+    forms::ImageArea imgSelLeng;
+    forms::ImageArea imgMin;
+    forms::ImageArea imgMax;
+    forms::PictureBox picToday;
+    forms::PictureBox picCalendar;
+    forms::Menu mnuOptions;
+    forms::MenuItem& mnuAbout;
+
+    // --- Window-level objects ------------------------------------------
+    int16_t nFlatCtl = 0;
+    // The 42 day objects of the shown month; nullptr before preparation.
+    std::shared_ptr<engine::DayGrid> ColObjLichLoad;
+    bool flagSetNam = false;
+
+    // --- Month view state ----------------------------------------------
+    int32_t NamDCurr = 0;
+    int32_t ThangDCurr = 0;
+    std::array<NgayREC, 43> ListNgayREC{};  // entries 1 to 42
+    float CellWidth = 0;
+    float CellHeight = 0;
+    int32_t SizeMode = 0;
+    int16_t IndexFocus = 0;
+    int16_t IndexToday = 0;
+    int16_t flagFocus = 0;
+    int32_t IndexHover = 0;
+    int32_t RowHover = 0;
+    int32_t ColHover = 0;
+
+    // --- Slider state ---------------------------------------------------
+    float mTuNam = 0;
+    float mDenNam = 0;
+    float mSoNam = 0;
+
+    // --- Preparation and close (shell/) ----------------------------------
+    void InitFormLoad();
+    void OnUnload(int& cancel);
+    void OnPicCalendarMouseUp(int button, int shift, double x, double y);
+    void OnMnuAboutClick();
+
+    // --- Month view (view/) ----------------------------------------------
+    void LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew);
+    void DrawNgay();
+    int16_t DrawCalendar();
+    void TinhNgayREC();
+    double TinhLeftNgay(int32_t i) const;
+    double TinhTopNgay(int32_t i) const;
+    void PrintNgay(int16_t index, const double& TextColor);
+    void FillNgay(int16_t index, uint8_t Focused);
+    void DrawFocusDay(int16_t mIndexFocus);
+    void DrawToday();
+    void OnPaint();
+    void OnPicCalendarLostFocus();
+
+    // --- Layout (view/) ---------------------------------------------------
+    void OnResize();
+    void OnPicCalendarNenResize();
+    void OnPicCalendarResize();
+    void OnPicProgressResize();
+    void OnPicProgressLostFocus();
+
+    // --- Handlers and routines still to come (tooltips, navigation) -----
+    void FillTootipREC(int16_t mID);
+    void DrawProgress(int32_t first, int32_t last);
+    double HandleOffset(const forms::ImageArea& g) const;
+    void OnKeyDown(int& KeyCode, int Shift);
+    void OnCboNamChange();
+    void OnCboNamClick();
+    void OnCboNamKeyDown(int& KeyCode, int Shift);
+    void OnCboNamKeyPress(int& KeyAscii);
+    void OnCboNamLostFocus();
+    void OnCboThangChange();
+    void OnCboThangClick();
+    void OnCboThangKeyDown(int& KeyCode, int Shift);
+    void OnCboThangKeyPress(int& KeyAscii);
+    void OnCboThangLostFocus();
+    void OnPicGHNamMouseDown(int button, int shift, double x, double y);
+    void OnTxtTuNamChange();
+    void OnTxtTuNamGotFocus();
+    void OnTxtTuNamKeyDown(int& KeyCode, int Shift);
+    void OnTxtTuNamKeyPress(int& KeyAscii);
+    void OnTxtTuNamLostFocus();
+    void OnTxtTuNamMouseDown(int button, int shift, double x, double y);
+    void OnTxtDenNamChange();
+    void OnTxtDenNamGotFocus();
+    void OnTxtDenNamKeyDown(int& KeyCode, int Shift);
+    void OnTxtDenNamKeyPress(int& KeyAscii);
+    void OnTxtDenNamLostFocus();
+    void OnTxtDenNamMouseDown(int button, int shift, double x, double y);
+    void OnTxtDauCachMouseDown(int button, int shift, double x, double y);
+    void OnImgSelLengMouseDown(int button, int shift, double x, double y);
+    void OnImgSelLengMouseMove(int button, int shift, double x, double y);
+    void OnImgSelLengMouseUp(int button, int shift, double x, double y);
+    void OnImgMinMouseDown(int button, int shift, double x, double y);
+    void OnImgMinMouseMove(int button, int shift, double x, double y);
+    void OnImgMinMouseUp(int button, int shift, double x, double y);
+    void OnImgMaxMouseDown(int button, int shift, double x, double y);
+    void OnImgMaxMouseMove(int button, int shift, double x, double y);
+    void OnImgMaxMouseUp(int button, int shift, double x, double y);
+    void OnPicTodayMouseDown(int button, int shift, double x, double y);
+    void OnPicCalendarGotFocus();
+    void OnPicCalendarMouseDown(int button, int shift, double x, double y);
+    void OnPicCalendarMouseMove(int button, int shift, double x, double y);
+
+private:
+    void BuildControls();
+    void BindEvents();
+    // Loads today's month and draws it, making today's cell (or the 1st) the
+    // focus day.
+    void ShowCurrentMonth();
+};
+
+// The key of a day in a month grid: "K", the day and the month, two digits each.
+std::string CellKey(int32_t day, int32_t month);
+// Gives a window a thin one-pixel sunken edge in place of a client edge.
+void SetThinEdge(HWND hWnd);
+// Makes the list of a combo box drop nHeight pixels from the control's top;
+// the control keeps its place and width.
+void SetComboDropHeight(forms::ComboBox& cbo, int16_t nHeight);
+
+}  // namespace shell

@@ -1,0 +1,39 @@
+// Screenshots of the whole main window in the three size modes, written as
+// BMP files to the build folder's artifacts/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/fonts.h"
+#include "shell/frm_calendar.h"
+#include "shell/start.h"
+#include "test_platform.h"
+#include "winsvc_test_support.h"
+
+TEST(ViewScreenshots, TheWindowInEachSizeMode) {
+    testwin::PlatformScope platform;
+    platform->TodayDate = forms::Date{2026, 6, 8};
+    shell::Main();
+    shell::frmCalendar& form = *shell::MainForm();
+    ASSERT_TRUE(form.Visible());
+    struct Shot {
+        double width, height;
+        int mode;
+        const char* name;
+    } shots[] = {{9120, 7005, 1, "oskadel-mode1.bmp"}, {6000, 5400, 2, "oskadel-mode2.bmp"},
+                 {5985, 4590, 3, "oskadel-mode3.bmp"}};
+    for (const Shot& s : shots) {
+        form.Move(form.Left(), form.Top(), s.width, s.height);
+        SetForegroundWindow(form.hWnd());
+        winsvc_test::PumpUntil(300);
+        EXPECT_EQ(form.SizeMode, s.mode) << s.name;
+        RECT r;
+        GetWindowRect(form.hWnd(), &r);
+        EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/" + s.name)) << s.name;
+    }
+    EXPECT_TRUE(platform->Boxes.empty());
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(platform->EndPrograms, 1);
+}

@@ -1,0 +1,56 @@
+// The date banner under the grid: today's solar date (bold) and the lunar
+// date of the start day with its month marks and year name.
+#include <string>
+
+#include "engine/tcvn3.h"
+#include "engine/textnum.h"
+#include "forms/platform.h"
+#include "shell/frm_calendar.h"
+#include "shell/start.h"
+#include "view/size_modes.h"
+
+namespace shell {
+
+// Places the banner 4 pixels above the pane's bottom and writes it.  The
+// weekday and lunar part come from the start day; the solar date is read now.
+void frmCalendar::DrawToday() {
+    const view::SizeModeLook& look = view::LookOf(SizeMode);
+    try {
+        picToday.Move(4, picCalendarNen.ScaleHeight() - picToday.Height() - 4, picCalendarNen.ScaleWidth() - 8);
+    } catch (const std::exception&) {
+        // Too small a pane (a minimized window): the banner keeps its place.
+    }
+    picToday.Cls();
+
+    const engine::clsLunarCLD& d = objToday();
+    const int32_t w = d.thu();
+    const forms::Date now = forms::App().Today();
+    std::string bold;
+    if (look.BannerWeekday && w >= 1 && w <= 7) bold = WeekdayNamesFull[static_cast<size_t>(w - 1)] + " ";
+    bold += engine::FormatPad(now.Day, 2);
+    bold += '-';
+    bold += engine::FormatPad(now.Month, 2);
+    bold += '-';
+    bold += engine::FormatPad(now.Year, 4);
+
+    const std::string& opening = d.ICRMonthLC() ? look.BannerLeapOpening : std::string(" (");
+    const bool shortMonth = !d.ThangDuThieu().empty() && d.ThangDuThieu().back() == 't';
+    std::string lunar = std::to_string(d.DayLC());
+    lunar += engine::tcvn3(u8" tháng ");
+    lunar += std::to_string(d.MonthLC());
+    lunar += opening;
+    lunar += shortMonth ? look.BannerShort : look.BannerFull;
+    if (look.BannerYearName) lunar += d.YearCC();
+
+    picToday.FontBold(true);
+    picToday.CurrentX = 2;
+    picToday.CurrentY = 0;
+    picToday.Print(bold);
+    const double boldWidth = picToday.TextWidth(bold);
+    picToday.FontBold(false);
+    picToday.CurrentX = boldWidth + 2;
+    picToday.CurrentY = 0;
+    picToday.Print(",  " + lunar);
+}
+
+}  // namespace shell

@@ -1,0 +1,109 @@
+// The fixed part of the month view: border, weekday header and grid lines,
+// the cell layout, and the window's Paint reaction.
+#include "engine/errors.h"
+#include "engine/textnum.h"
+#include "forms/fonts.h"
+#include "forms/platform.h"
+#include "shell/frm_calendar.h"
+#include "view/size_modes.h"
+
+namespace shell {
+namespace {
+
+using engine::Nearest;
+
+constexpr const char* kMissingFontMessage = "Can cai dat font 'ABC Sans Serif' truoc khi chay chuong trinh!";
+
+}  // namespace
+
+// Columns run Monday (1) to Sunday (7); rows 1 to 6 start below the 26-pixel
+// header band.
+double frmCalendar::TinhLeftNgay(int32_t i) const {
+    const int32_t c = i % 7 == 0 ? 7 : i % 7;
+    return CellWidth * (c - 1) + 2;
+}
+
+double frmCalendar::TinhTopNgay(int32_t i) const {
+    const int32_t r = i % 7 == 0 ? i / 7 : i / 7 + 1;
+    return CellHeight * (r - 1) + 26;
+}
+
+// The fill rectangle of each cell lies two pixels inside the grid lines.
+void frmCalendar::TinhNgayREC() {
+    const view::SizeModeLook& look = view::LookOf(SizeMode);
+    for (int32_t i = 1; i <= 42; ++i) {
+        NgayREC& r = ListNgayREC[static_cast<size_t>(i)];
+        r.X1 = TinhLeftNgay(i);
+        r.Y1 = TinhTopNgay(i);
+        r.X2 = CellWidth + r.X1 - 4;
+        r.Y2 = CellHeight + r.Y1 - 4;
+        r.TextX = r.X1 + look.TextXOffset;
+        r.TextY = r.Y1 + look.TextYOffset;
+        r.DaySize = static_cast<uint8_t>(look.DaySize);
+        r.DayBold = look.DayBold;
+        r.LunarFont = look.LunarFont;
+        r.DayColor = i % 7 == 6 ? kBlue : i % 7 == 0 ? kRed : kBlack;
+    }
+}
+
+// Draws the frame and recomputes the cell layout.  Without the TCVN3 font the
+// drawing stops before the header, the user is told, and the frame stays
+// marked as not drawn so that Paint leaves the grid alone.
+int16_t frmCalendar::DrawCalendar() {
+    forms::PictureBox& p = picCalendar;
+    try {
+        p.Cls();
+        const double sw = p.ScaleWidth();
+        const double sh = p.ScaleHeight();
+        CellWidth = static_cast<float>(Nearest(sw - 2) / 7);
+        CellHeight = static_cast<float>(Nearest(sh - 22 - 4) / 6);
+        TinhNgayREC();
+        p.ForeColor(kBlack);
+
+        p.DrawWidth(1);
+        p.Box(1, 1, sw, sh, kLightGrey);
+        p.DrawWidth(2);
+        p.Box(0, 0, sw - 1, sh - 1, kBlack);
+        p.DrawWidth(1);
+        p.FillBox(2, 2, sw - 3, 24, kHeaderYellow);
+        p.Line(1, 25, sw - 2, 25, kLightGrey);
+
+        if (!forms::AbcFontAvailable()) throw engine::AppError("Font not found", 380);
+        const view::SizeModeLook& look = view::LookOf(SizeMode);
+        p.FontName("ABC Sans Serif");
+        p.FontSize(look.HeaderFontSize);
+        for (int k = 1; k <= 7; ++k) {
+            const std::string& name = (*look.WeekdayNames)[static_cast<size_t>(k % 7)];
+            const double x =
+                (k - 1) * static_cast<double>(CellWidth) + 2 + (Nearest(CellWidth - 2 - p.TextWidth(name)) / 2);
+            const double y = (Nearest(24 - p.TextHeight(name)) / 2) + 1;
+            p.ForeColor(k == 6 ? kBlue : k == 7 ? kRed : kBlack);
+            p.CurrentX = x;
+            p.CurrentY = y;
+            p.Print(name);
+        }
+        p.ForeColor(kBlack);
+
+        for (int j = 1; j <= 5; ++j) p.Line(2, j * CellHeight + 25, sw - 3, j * CellHeight + 25, kLightGrey);
+        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth + 1, 2, j * CellWidth + 1, sh - 2, kLightGrey);
+        p.Line(1, 24, sw - 2, 24, kBlack);
+        for (int j = 1; j <= 5; ++j) p.Line(1, j * CellHeight + 24, sw, j * CellHeight + 24, kBlack);
+        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth, 0, j * CellWidth, sh, kBlack);
+        p.Tag = std::string(1, '1');
+    } catch (const std::exception&) {
+        forms::App().MsgBoxEx(kMissingFontMessage, forms::kCritical | forms::kOkOnly, "");
+    }
+    return 0;
+}
+
+// Redraws the frame and the cells once the frame has been drawn; the banner
+// always.
+void frmCalendar::OnPaint() {
+    if (picCalendar.Tag == "1") {
+        DrawCalendar();
+        DrawNgay();
+    }
+    DrawToday();
+}
+
+}  // namespace shell

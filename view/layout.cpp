@@ -1,0 +1,95 @@
+// Window layout: keeps the window within its size limits and places the
+// controls in the pane; chooses the size mode of the month view.  Nothing is
+// drawn here: the month view is redrawn by the Paint reaction.
+#include "engine/textnum.h"
+#include "shell/frm_calendar.h"
+#include "view/size_modes.h"
+
+namespace shell {
+namespace {
+
+using engine::Nearest;
+
+// Each layout step runs on its own: a step that fails (while the window is
+// minimized its size cannot be set, and a pane too small gives negative
+// sizes) is skipped and the next one runs.
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+constexpr double kMinWidth = 3975, kMaxWidth = 9120;
+constexpr double kMinHeight = 3600, kMaxHeight = 7005;
+
+}  // namespace
+
+void frmCalendar::OnResize() {
+    Step([&] { if (Width() < kMinWidth) Width(kMinWidth); });
+    Step([&] { if (Height() < kMinHeight) Height(kMinHeight); });
+    Step([&] { if (Width() > kMaxWidth) Width(kMaxWidth); });
+    Step([&] { if (Height() > kMaxHeight) Height(kMaxHeight); });
+    Step([&] { picCalendarNen.Move(10, 10, Width() - 150, Height() - 440); });
+}
+
+// Places the top bar, the grid (sized to whole cells and centred), the banner
+// height and the slider pane in the pane's pixels.
+void frmCalendar::OnPicCalendarNenResize() {
+    const double tppx = forms::TwipsPerPixelX();
+    const double tppy = forms::TwipsPerPixelY();
+    const double swn = picCalendarNen.ScaleWidth();
+    const double shn = picCalendarNen.ScaleHeight();
+
+    Step([&] { cboNam.Width(tppx * 55); });
+    Step([&] { cboThang.Width(tppx * 105); });
+    Step([&] { picGHNam.Height(330); });
+    Step([&] {
+        picControlCLD.Move(3, 3, swn - 6, static_cast<double>(Nearest(picGHNam.Height()) / Nearest(tppy) + 2));
+    });
+    Step([&] { cboNam.Top(3); });
+    Step([&] { cboThang.Top(cboNam.Top()); });
+    Step([&] { cboNam.Left(picControlCLD.ScaleWidth() - cboNam.Width() - 3); });
+    Step([&] { cboThang.Left(picControlCLD.ScaleWidth() - cboThang.Width() - cboNam.Width() - 3); });
+    Step([&] { picToday.Height(14); });
+    Step([&] { picCalendar.Width(static_cast<double>((Nearest(swn - 2 - 4) / 7) * 7 + 2)); });
+    Step([&] {
+        const double band = picControlCLD.Height() + picControlCLD.Top() + picToday.Height() + 11;
+        picCalendar.Height(static_cast<double>((Nearest(shn - band - 22 - 4) / 6) * 6 + 22 + 4));
+    });
+    Step([&] { picCalendar.Left(static_cast<double>(Nearest(swn - picCalendar.Width()) / 2)); });
+    Step([&] { picCalendar.Top(picControlCLD.Height() + picControlCLD.Top() + 3); });
+    Step([&] { picGHNam.Move(3, 3); });
+    Step([&] {
+        picProgress.Move(picGHNam.Left(), picControlCLD.Top() + picControlCLD.Height() + 1,
+                         swn - picProgress.Left() - 10, 22);
+    });
+    if (!picProgress.Visible()) return;
+
+    // An open slider is redrawn from the span boxes.
+    Step([&] { mDenNam = static_cast<float>(engine::Val(txtDenNam.Text())); });
+    Step([&] { mTuNam = static_cast<float>(engine::Val(txtTuNam.Text())); });
+    Step([&] { DrawProgress(static_cast<int32_t>(Nearest(mTuNam)), static_cast<int32_t>(Nearest(mDenNam))); });
+    Step([&] { mSoNam = mDenNam - mTuNam; });
+    Step([&] { imgMin.Left(mTuNam - HandleOffset(imgMin)); });
+    Step([&] { imgSelLeng.Left(imgMin.Left() + imgMin.Width()); });
+    Step([&] { imgSelLeng.Width(mDenNam - mTuNam - imgMax.Width()); });
+    Step([&] { imgMax.Left(mDenNam - HandleOffset(imgMax)); });
+}
+
+void frmCalendar::OnPicCalendarResize() {
+    SizeMode = view::SizeModeFor(picCalendar.ScaleWidth(), picCalendar.ScaleHeight());
+}
+
+void frmCalendar::OnPicProgressResize() {
+    for (forms::ImageArea* g : {&imgMin, &imgSelLeng, &imgMax}) {
+        Step([&] { g->Top(0); });
+        Step([&] { g->Height(picProgress.Height()); });
+    }
+}
+
+// The slider closes as soon as it loses the keyboard focus.
+void frmCalendar::OnPicProgressLostFocus() { picProgress.Visible(false); }
+
+}  // namespace shell

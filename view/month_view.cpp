@@ -1,0 +1,64 @@
+// The month view's model: loading the grid of a month and painting its cells.
+#include "engine/textnum.h"
+#include "forms/platform.h"
+#include "shell/frm_calendar.h"
+
+namespace shell {
+
+// The key of a day in a month grid: "K", the day and the month, two digits each.
+std::string CellKey(int32_t day, int32_t month) {
+    std::string key(1, 'K');
+    key += engine::FormatPad(day, 2);
+    key += engine::FormatPad(month, 2);
+    return key;
+}
+
+// Loads the 42 days of month mThangDL of year mNamDL and marks today's cell
+// when that is the current month.  A non-zero IndexNew is a day of that month
+// on entry and its grid index on return.  When the engine cannot build the
+// grid (it has reported why), the previous month stays loaded and IndexNew
+// becomes 0.
+void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew) {
+    std::shared_ptr<engine::DayGrid> grid;
+    {
+        engine::clsLunarCLD first;
+        first.YearSC(mNamDL);
+        first.MonthSC(mThangDL);
+        grid = first.LoadIntoColl();
+    }
+    if (!grid) {
+        IndexNew = 0;
+        return;
+    }
+    NamDCurr = mNamDL;
+    ThangDCurr = mThangDL;
+    ColObjLichLoad = std::move(grid);
+
+    const forms::Date today = forms::App().Today();
+    if (today.Month == mThangDL && today.Year == mNamDL) {
+        const std::string key = CellKey(today.Day, today.Month);
+        IndexToday = ColObjLichLoad->Item(key)->IndexInColl;
+        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
+    } else if (IndexToday != 0) {
+        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
+        IndexToday = 0;
+    }
+
+    if (IndexNew != 0) {
+        const std::string key = CellKey(IndexNew, mThangDL);
+        IndexNew = ColObjLichLoad->Item(key)->IndexInColl;
+    }
+}
+
+// Paints every cell in its plain look and registers its tooltip; no cell
+// shows the selected look afterwards.
+void frmCalendar::DrawNgay() {
+    if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
+    for (int16_t i = 1; i <= 42; ++i) {
+        FillNgay(i, 0);
+        PrintNgay(i, 0);
+        FillTootipREC(i);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+// What changes with the size mode of the month view: 1 large, 2 medium,
+// 3 small.  Every text is TCVN3.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace view {
+
+struct SizeModeLook {
+    // Weekday header.
+    const std::vector<std::string>* WeekdayNames;
+    int HeaderFontSize;
+    // Solar day number.
+    int TextXOffset;
+    int TextYOffset;
+    int DaySize;
+    bool DayBold;
+    const char* LunarFont;
+    // Lunar text of a cell.
+    std::string ShortMark;
+    std::string FullMark;
+    std::string LeapMark;
+    bool SolarMonthAfterDay1;
+    int LunarRightMargin;
+    int LunarLift;
+    // Date banner.
+    bool BannerWeekday;
+    std::string BannerLeapOpening;
+    std::string BannerShort;
+    std::string BannerFull;
+    bool BannerYearName;
+};
+
+// The look of mode 1, 2 or 3 (any other value is taken as 3).
+const SizeModeLook& LookOf(int sizeMode);
+
+// The size mode for a grid of inner width w and height h, in pixels.
+int SizeModeFor(double w, double h);
+
+}  // namespace view
