@@ -221,6 +221,17 @@ void WindowControl::SetFocus() {
     if (hWnd()) ::SetFocus(hWnd());
 }
 
+int WindowControl::TabIndex() const {
+    const Form* f = OwnerForm();
+    if (!f) return 0;
+    const auto& order = f->TabOrder();
+    return static_cast<int>(std::find(order.begin(), order.end(), this) - order.begin());
+}
+
+void WindowControl::TabIndex(int index) {
+    if (Form* f = OwnerForm()) f->MoveInTabOrder(this, index);
+}
+
 bool WindowControl::HasFocus() const { return IsOwnWindow(GetFocus()); }
 
 void WindowControl::ForeColor(Color c) {

@@ -154,7 +154,12 @@ public:
     // True when the keyboard focus is in this control (or one of its parts).
     bool HasFocus() const;
 
+    // Whether Tab stops at the control; it takes the focus by a click or
+    // from the program either way.
     bool TabStop = true;
+    // Place in the form's tab order, from 0; setting it moves the control.
+    int TabIndex() const;
+    void TabIndex(int index);
 
     Color ForeColor() const noexcept { return foreColor_; }
     void ForeColor(Color c);
@@ -203,7 +208,7 @@ protected:
     static constexpr UINT kFocusMessage = WM_APP + 0x2F1;
 
     // Whether a click gives this control the focus (own windows only).
-    bool FocusOnClick() const { return TabStop && Enabled(); }
+    bool FocusOnClick() const { return Enabled(); }
 
     // Other windows of the control (a combo box's edit field).
     std::vector<HWND> partWindows_;

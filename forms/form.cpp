@@ -172,6 +172,13 @@ void Form::RemoveFromTabOrder(WindowControl* c) {
     tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), c), tabOrder_.end());
 }
 
+void Form::MoveInTabOrder(WindowControl* c, int index) {
+    RemoveFromTabOrder(c);
+    const int n = static_cast<int>(tabOrder_.size());
+    index = index < 0 ? 0 : index > n ? n : index;
+    tabOrder_.insert(tabOrder_.begin() + index, c);
+}
+
 void Form::TabFocus(bool backward) {
     const int n = static_cast<int>(tabOrder_.size());
     if (n == 0) return;

@@ -84,6 +84,7 @@ public:
     // Called by the controls of this form.
     void AddToTabOrder(WindowControl* c);
     void RemoveFromTabOrder(WindowControl* c);
+    void MoveInTabOrder(WindowControl* c, int index);
     // Key preview: the form sees a key before the focused control.  Returns
     // false when the key was consumed (or the form went away).
     bool PreviewKeyDown(int& keyCode, int shift);

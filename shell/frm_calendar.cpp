@@ -149,6 +149,16 @@ void frmCalendar::BuildControls() {
     picCalendar.MousePointer(forms::kPointerCustom);
     picCalendar.MouseIcon(hand);
     PlaceTwips(picCalendar, 30, 720, 3405, 1935);
+
+    // Tab visits the selectors left to right, the grid, then the span boxes;
+    // the panes, the banner and the slider take the focus only when clicked.
+    for (forms::PictureBox* pane : {&picCalendarNen, &picControlCLD, &picGHNam, &picProgress, &picToday})
+        pane->TabStop = false;
+    cboThang.TabIndex(0);
+    cboNam.TabIndex(1);
+    picCalendar.TabIndex(2);
+    txtTuNam.TabIndex(3);
+    txtDenNam.TabIndex(4);
 }
 
 void frmCalendar::BindEvents() {

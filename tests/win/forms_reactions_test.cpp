@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/textnum.h"
+#include "forms/button.h"
 #include "forms/combo_box.h"
 #include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/label.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 #include "test_platform.h"
@@ -302,6 +305,67 @@ TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {
     if (before == 0) {
         EXPECT_EQ(platform->AllUnloaded, 1);
     }
+}
+
+TEST(FormsDialog, EscapeAndEnterClickTheCancelAndDefaultButtonsFromAnyControl) {
+    testwin::PlatformScope platform;
+    forms::Form form{forms::FormStyle{false, false, false, false}};
+    forms::Frame frame{form};
+    forms::TextBox text{frame};
+    forms::Button close{form};
+    forms::Button ok{form};
+    close.Cancel = true;
+    ok.Default = true;
+    int closes = 0, oks = 0;
+    close.Click = [&] { ++closes; };
+    ok.Click = [&] { ++oks; };
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    SendMessageA(close.hWnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(oks, 1);
+    // A real button press clicks too.
+    SendMessageA(close.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(close.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(closes, 3);
+}
+
+TEST(FormsDialog, LabelsSizeThemselvesToTheirTextAndReportClicks) {
+    testwin::PlatformScope platform;
+    forms::Form form;
+    forms::Label label{form};
+    forms::FontSpec font;
+    font.Name = "Tahoma";
+    font.Size = 9.75;
+    font.Underline = true;
+    label.Font(font);
+    label.AutoSize(true);
+    label.Caption("someone@example.org");
+    const double wide = label.Width();
+    label.Caption("x");
+    EXPECT_LT(label.Width(), wide / 5);
+    EXPECT_GT(label.Width(), 0);
+
+    int clicks = 0;
+    label.Click = [&] { ++clicks; };
+    SendMessageA(label.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageA(label.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FormsDialog, AModalShowReturnsOnceTheFormIsUnloadedWithTheOtherFormsDisabledMeanwhile) {
+    testwin::PlatformScope platform;
+    forms::Form owner;
+    forms::Form dialog{forms::FormStyle{false, false, false, false}};
+    bool ownerEnabledInside = true;
+    dialog.Unload = [&](int&) { ownerEnabledInside = IsWindowEnabled(owner.hWnd()) != FALSE; };
+    PostMessageA(dialog.hWnd(), WM_CLOSE, 0, 0);
+    dialog.Show(true);
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(IsWindowEnabled(owner.hWnd()));
+    const LONG_PTR style = GetWindowLongPtrA(owner.hWnd(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
 }
 
 }  // namespace

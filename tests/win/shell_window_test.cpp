@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/tcvn3.h"
 #include "forms/fonts.h"
@@ -200,6 +201,18 @@ TEST_F(ShellPrepared, TheFirstMonthIsTheCurrentOneAlsoOutsideTheInitialSpan) {
     EXPECT_EQ(other.NamDCurr, 1492);
     EXPECT_EQ(other.ThangDCurr, 10);
     EXPECT_GT(other.IndexToday, 0);
+}
+
+TEST_F(ShellPrepared, TabVisitsTheSelectorsTheGridAndTheSpanBoxes) {
+    form->cboThang.SetFocus();
+    std::vector<HWND> visited;
+    for (int i = 0; i < 5; ++i) {
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        visited.push_back(GetFocus());
+    }
+    const std::vector<HWND> expected = {form->cboNam.EditWindow(), form->picCalendar.hWnd(), form->txtTuNam.hWnd(),
+                                        form->txtDenNam.hWnd(), form->cboThang.EditWindow()};
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(ShellPrepared, SetComboDropHeightKeepsPlaceAndWidth) {
