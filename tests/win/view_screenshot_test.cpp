@@ -1,5 +1,6 @@
 // Screenshots of the whole main window in the three size modes, written as
-// BMP files to the build folder's artifacts/ for a person to look at.
+// BMP files to the build folder's artifacts/ for a person to look at: the
+// weekday header, the month marks and the banner in Vietnamese letters.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,18 +14,25 @@
 #include "winsvc_test_support.h"
 
 TEST(ViewScreenshots, TheWindowInEachSizeMode) {
-    testwin::PlatformScope platform;
-    platform->TodayDate = forms::Date{2026, 6, 8};
-    shell::Main();
-    shell::frmCalendar& form = *shell::MainForm();
-    ASSERT_TRUE(form.Visible());
     struct Shot {
+        forms::Date today;
         double width, height;
         int mode;
         const char* name;
-    } shots[] = {{9120, 7005, 1, "oskadel-mode1.bmp"}, {6000, 5400, 2, "oskadel-mode2.bmp"},
-                 {5985, 4590, 3, "oskadel-mode3.bmp"}};
+    } shots[] = {
+        {{2026, 6, 8}, 9120, 7005, 1, "oskadel-mode1.bmp"},
+        {{2026, 6, 8}, 6000, 5400, 2, "oskadel-mode2.bmp"},
+        {{2026, 6, 8}, 5985, 4590, 3, "oskadel-mode3.bmp"},
+        // A leap month in the banner, a full month with its marks in the grid.
+        {{2023, 3, 22}, 9120, 7005, 1, "oskadel-mode1-leap-month.bmp"},
+        {{2020, 6, 21}, 6000, 5400, 2, "oskadel-mode2-full-month.bmp"},
+    };
     for (const Shot& s : shots) {
+        testwin::PlatformScope platform;
+        platform->TodayDate = s.today;
+        shell::Main();
+        shell::frmCalendar& form = *shell::MainForm();
+        ASSERT_TRUE(form.Visible());
         form.Move(form.Left(), form.Top(), s.width, s.height);
         SetForegroundWindow(form.hWnd());
         winsvc_test::PumpUntil(300);
@@ -32,8 +40,8 @@ TEST(ViewScreenshots, TheWindowInEachSizeMode) {
         RECT r;
         GetWindowRect(form.hWnd(), &r);
         EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/" + s.name)) << s.name;
+        EXPECT_TRUE(platform->Boxes.empty());
+        SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(platform->EndPrograms, 1);
     }
-    EXPECT_TRUE(platform->Boxes.empty());
-    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(platform->EndPrograms, 1);
 }
