@@ -1,0 +1,39 @@
+// frmAbout: the small fixed dialog with the program's icon, its maker and a
+// mail link; one button closes it (Escape too).
+#pragma once
+
+#include <string>
+
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/frame.h"
+#include "forms/image.h"
+#include "forms/label.h"
+
+namespace winsvc {
+
+class frmAbout : public forms::Form {
+public:
+    frmAbout();
+
+    // Shows the dialog with the focus on its button and returns when it is
+    // closed.  Modal: the program's other windows are disabled meanwhile.
+    void ShowModal();
+
+    forms::Button Command1;
+    forms::Frame Frame1;
+    forms::ImageArea Image1;
+    forms::Label Label1;
+    forms::Label Label2;
+    forms::Label Label4;
+    forms::Label Label3;
+    forms::Label Label5;
+
+private:
+    void OnLabel5Click();
+};
+
+// The maker's mail address, as the dialog shows it and the mail command uses it.
+const std::string& MakerMailAddress();
+
+}  // namespace winsvc
