@@ -229,9 +229,7 @@ bool Form::ClickDialogButton(bool cancel) {
 
 void Form::OnDestroyed() {
     auto& v = LoadedForms();
-    const bool wasLoaded = std::find(v.begin(), v.end(), this) != v.end();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
-    if (wasLoaded && v.empty()) App().AllFormsUnloaded();
 }
 
 LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -311,6 +309,8 @@ void UnloadForm(Form& form) {
     }
     form.DestroyNow();
     form.unloading_ = false;
+    // The program's message loop ends with its last form.
+    if (Forms().empty()) App().AllFormsUnloaded();
 }
 
 }  // namespace forms

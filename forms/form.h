@@ -110,7 +110,8 @@ private:
 
 // Unloads a form: runs its Unload reaction and destroys its window (and its
 // controls' windows).  Unloading a form that is being unloaded or is not
-// loaded does nothing.  When the last form goes, the platform is told.
+// loaded does nothing.  When the last form is unloaded, the platform is told
+// (destroying a form object does not count as unloading it).
 void UnloadForm(Form& form);
 // The loaded forms, in the order they were loaded.
 const std::vector<Form*>& Forms();
