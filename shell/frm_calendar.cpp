@@ -224,12 +224,12 @@ void frmCalendar::BindEvents() {
 // the window is first shown.
 void frmCalendar::InitFormLoad() {
     OnResize();
-    // The flat look of the selectors and the banner is attached here once the
-    // flat-control service exists.
+    AttachFlatLook();
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
     SetComboDropHeight(cboThang, 220);
     SetComboDropHeight(cboNam, 270);
+    SetupToolTip();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
     ShowCurrentMonth();
@@ -252,6 +252,8 @@ void frmCalendar::ShowCurrentMonth() {
 // Releases the month before the program ends; the unload is never cancelled.
 void frmCalendar::OnUnload(int& /*cancel*/) {
     ColObjLichLoad.reset();
+    ReleaseToolTip();
+    ReleaseFlatLook();
     EndApp();
 }
 

@@ -16,6 +16,8 @@
 #include "forms/menu.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
+#include "winsvc/flat_control.h"
+#include "winsvc/tooltip.h"
 
 namespace shell {
 
@@ -161,7 +163,36 @@ public:
     void OnPicCalendarMouseDown(int button, int shift, double x, double y);
     void OnPicCalendarMouseMove(int button, int shift, double x, double y);
 
+    // --- Day tooltips (view/tooltips.cpp) ----------------------------------
+    // The grid's tooltip, created at its first use.
+    winsvc::clsToolTip& objToolTip();
+    void SetupToolTip();
+    void ReleaseToolTip();
+
+    // --- Flat look of the selectors and the banner (shell/flat_look.cpp) ----
+    // Entries 1 to nFlatCtl.
+    std::array<std::unique_ptr<winsvc::clsFlatControl>, 4> FlatCtl;
+    void AttachFlatLook();
+    void ReleaseFlatLook();
+
+    // --- Year-span slider (nav/slider.cpp) ----------------------------------
+    float mXDown = 0;
+    bool flagDragMin = false;
+    bool flagDragMax = false;
+    bool flagDragSel = false;
+    void ShowProgress(uint8_t place);
+    // Applies the span of the two boxes to the year list (nav/).
+    void ApplyGHNam();
+
 private:
+    void PlaceSliderAreas(bool placeMin, bool placeMax);
+    double TrackX(double xTwips) const;
+    void SliderMouseDown(bool& flag, double x);
+    void SliderMouseMove(int which, bool dragging, double x);
+    void SliderMouseUp(int which, bool& flag);
+
+    std::unique_ptr<winsvc::clsToolTip> objToolTip_;
+
     void BuildControls();
     void BindEvents();
     // Loads today's month and draws it, making today's cell (or the 1st) the

@@ -5,9 +5,6 @@
 
 namespace shell {
 
-void frmCalendar::FillTootipREC(int16_t) {}
-void frmCalendar::DrawProgress(int32_t, int32_t) {}
-double frmCalendar::HandleOffset(const forms::ImageArea&) const { return 0; }
 void frmCalendar::OnKeyDown(int&, int) {}
 void frmCalendar::OnCboNamChange() {}
 void frmCalendar::OnCboNamClick() {}
@@ -19,32 +16,23 @@ void frmCalendar::OnCboThangClick() {}
 void frmCalendar::OnCboThangKeyDown(int&, int) {}
 void frmCalendar::OnCboThangKeyPress(int&) {}
 void frmCalendar::OnCboThangLostFocus() {}
-void frmCalendar::OnPicGHNamMouseDown(int, int, double, double) {}
 void frmCalendar::OnTxtTuNamChange() {}
 void frmCalendar::OnTxtTuNamGotFocus() {}
 void frmCalendar::OnTxtTuNamKeyDown(int&, int) {}
 void frmCalendar::OnTxtTuNamKeyPress(int&) {}
 void frmCalendar::OnTxtTuNamLostFocus() {}
-void frmCalendar::OnTxtTuNamMouseDown(int, int, double, double) {}
 void frmCalendar::OnTxtDenNamChange() {}
 void frmCalendar::OnTxtDenNamGotFocus() {}
 void frmCalendar::OnTxtDenNamKeyDown(int&, int) {}
 void frmCalendar::OnTxtDenNamKeyPress(int&) {}
 void frmCalendar::OnTxtDenNamLostFocus() {}
-void frmCalendar::OnTxtDenNamMouseDown(int, int, double, double) {}
-void frmCalendar::OnTxtDauCachMouseDown(int, int, double, double) {}
-void frmCalendar::OnImgSelLengMouseDown(int, int, double, double) {}
-void frmCalendar::OnImgSelLengMouseMove(int, int, double, double) {}
-void frmCalendar::OnImgSelLengMouseUp(int, int, double, double) {}
-void frmCalendar::OnImgMinMouseDown(int, int, double, double) {}
-void frmCalendar::OnImgMinMouseMove(int, int, double, double) {}
-void frmCalendar::OnImgMinMouseUp(int, int, double, double) {}
-void frmCalendar::OnImgMaxMouseDown(int, int, double, double) {}
-void frmCalendar::OnImgMaxMouseMove(int, int, double, double) {}
-void frmCalendar::OnImgMaxMouseUp(int, int, double, double) {}
 void frmCalendar::OnPicTodayMouseDown(int, int, double, double) {}
 void frmCalendar::OnPicCalendarGotFocus() {}
 void frmCalendar::OnPicCalendarMouseDown(int, int, double, double) {}
-void frmCalendar::OnPicCalendarMouseMove(int, int, double, double) {}
 
+}  // namespace shell
+
+namespace shell {
+// The year span is applied to the year list by the span reactions.
+void frmCalendar::ApplyGHNam() {}
 }  // namespace shell

@@ -1,0 +1,198 @@
+// The year-span slider: a pop-up track over the whole range 1 to 2049 with a
+// line at every century, the span as a red bar with its number of years, and
+// three invisible areas over it (the two handles and the bar) that are
+// dragged to change the span.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/textnum.h"
+#include "forms/platform.h"
+#include "shell/frm_calendar.h"
+
+namespace shell {
+namespace {
+
+using engine::Nearest;
+
+constexpr double kTrackUnits = 2048;  // one unit per year, from 1
+constexpr forms::Color kBarRed = 0x000000C0;
+
+// Twips per pixel as an integer, as the handle offset and the drag use it.
+int64_t TwipsPerPixelInt() { return static_cast<int64_t>(forms::TwipsPerPixelX()); }
+
+}  // namespace
+
+// k(g): how far a handle's left edge stands to the left of its year, in
+// track units.
+double frmCalendar::HandleOffset(const forms::ImageArea& g) const {
+    const double w = picProgress.Width();
+    if (w <= 0) return 0;
+    const auto scaled = static_cast<int64_t>(std::floor(g.Width() * picProgress.ScaleWidth() / w));
+    return static_cast<double>(scaled / TwipsPerPixelInt());
+}
+
+// The track for the span first to last; the span is also written into the
+// boxes (whose Change reactions mark the span as edited).
+void frmCalendar::DrawProgress(int32_t first, int32_t last) {
+    forms::App().DoEvents();
+    picProgress.Cls();
+    const std::string n = std::to_string(static_cast<int64_t>(last) - first + 1);
+
+    if (picProgress.ScaleMode() != forms::kScaleUser) {
+        // The areas keep their place on the screen when the track takes its
+        // own scale: their positions are re-expressed in track units.
+        RECT rects[3] = {imgMin.PixelRect(), imgSelLeng.PixelRect(), imgMax.PixelRect()};
+        picProgress.ScaleWidth(kTrackUnits);
+        picProgress.ScaleLeft(1);
+        forms::ImageArea* areas[3] = {&imgMin, &imgSelLeng, &imgMax};
+        for (int i = 0; i < 3; ++i) {
+            forms::Geometry g = areas[i]->GetGeometry();
+            g.Left = picProgress.PixelToX(rects[i].left);
+            g.Width = (rects[i].right - rects[i].left) * picProgress.UnitsPerPixelX();
+            areas[i]->SetGeometry(g);
+        }
+    } else {
+        picProgress.ScaleWidth(kTrackUnits);
+        picProgress.ScaleLeft(1);
+    }
+
+    const double height = picProgress.Height();
+    const forms::Color centuryLine = forms::SystemColor(COLOR_APPWORKSPACE);
+    for (int x = 100; x <= 2049; x += 100) picProgress.Line(x, 0, x, height, centuryLine);
+
+    picProgress.DrawWidth(1);
+    picProgress.FillBox(first, 2, last, height - 5, kBarRed);
+    picProgress.Box(first, 0, last, height - 3, forms::SystemColor(COLOR_BTNTEXT));
+    picProgress.CurrentX = last;
+    picProgress.CurrentY = height - 3;
+
+    // The number of years, centred in the bar when it fits; the measure uses
+    // the font the previous drawing left.
+    const double width = picProgress.TextWidth(n);
+    if (width < static_cast<double>(last) - first) {
+        picProgress.CurrentX = (first + last - width) / 2;
+        picProgress.CurrentY = (picProgress.ScaleHeight() - picProgress.TextHeight(n)) / 2;
+    }
+    picProgress.ForeColor(forms::SystemColor(COLOR_CAPTIONTEXT));
+    picProgress.FontBold(true);
+    picProgress.FontSize(6);
+    picProgress.Print(n);
+
+    txtTuNam.Text(engine::FormatPad(first, 4));
+    txtDenNam.Text(engine::FormatPad(last, 4));
+}
+
+// Opens the slider on the span of the boxes (widened to 100 years), with
+// the pointer on the left handle (1), the bar (2) or the right handle (3).
+void frmCalendar::ShowProgress(uint8_t place) {
+    mDenNam = static_cast<float>(engine::Val(txtDenNam.Text()));
+    mTuNam = static_cast<float>(engine::Val(txtTuNam.Text()));
+    if (mDenNam - mTuNam < 100) {
+        if (2049 - mTuNam >= 100) {
+            mDenNam = mTuNam + 100;
+            txtDenNam.Text(std::to_string(static_cast<int64_t>(mDenNam)));
+        } else {
+            mDenNam = 2049;
+            txtDenNam.Text("2049");
+            mTuNam = 1949;
+            txtTuNam.Text("1949");
+        }
+    }
+    DrawProgress(static_cast<int32_t>(Nearest(mTuNam)), static_cast<int32_t>(Nearest(mDenNam)));
+    mSoNam = mDenNam - mTuNam;
+    PlaceSliderAreas(true, true);
+    picProgress.Visible(true);
+    picProgress.SetFocus();
+
+    if (place == 0) return;
+    POINT p{0, 0};
+    ClientToScreen(picProgress.hWnd(), &p);
+    p.y += static_cast<LONG>(Nearest(picProgress.Height()) / 2);
+    forms::ImageArea& g = place == 1 ? imgMin : place == 2 ? imgSelLeng : imgMax;
+    const double x = (g.Width() / 2 + g.Left()) * picProgress.Width() / picProgress.ScaleWidth() + p.x;
+    SetCursorPos(static_cast<int>(Nearest(x)), p.y);
+    forms::App().ScreenPointer(g.MouseIcon());
+}
+
+// Places the handles k units left of their years and the bar between them.
+void frmCalendar::PlaceSliderAreas(bool placeMin, bool placeMax) {
+    if (placeMin) imgMin.Left(mTuNam - HandleOffset(imgMin));
+    imgSelLeng.Left(imgMin.Left() + imgMin.Width());
+    imgSelLeng.Width(std::max(0.0, mDenNam - mTuNam - imgMax.Width()));
+    if (placeMax) imgMax.Left(mDenNam - HandleOffset(imgMax));
+}
+
+// The pointer's position over an area, in track units.
+double frmCalendar::TrackX(double xTwips) const {
+    return xTwips / forms::TwipsPerPixelX() * picProgress.UnitsPerPixelX();
+}
+
+void frmCalendar::SliderMouseDown(bool& flag, double x) {
+    flag = true;
+    mXDown = static_cast<float>(TrackX(x));
+}
+
+// Dragging: the span follows the pointer's movement since the press (the
+// areas themselves stay until the release), clamped to 1..2049 and, for the
+// handles, to at least 100 years.
+void frmCalendar::SliderMouseMove(int which, bool dragging, double x) {
+    if (dragging) {
+        const double w = picProgress.Width();
+        const int64_t scaled = Nearest((TrackX(x) - mXDown) * picProgress.ScaleWidth());
+        const int64_t wi = std::max<int64_t>(1, Nearest(w));
+        const int64_t d = scaled / wi / std::max<int64_t>(1, TwipsPerPixelInt());
+        const double left = which == 3 ? imgMax.Left() : imgMin.Left();
+        const auto v = static_cast<int16_t>(std::floor(left + static_cast<double>(d)));
+        if (which == 3) {
+            if (v > 2049)
+                mDenNam = 2049;
+            else
+                mDenNam = v < mTuNam + 100 ? mTuNam + 100 : v;
+            mSoNam = mDenNam - mTuNam;
+        } else if (which == 1) {
+            if (v < 1)
+                mTuNam = 1;
+            else
+                mTuNam = v > mDenNam - 100 ? mDenNam - 100 : v;
+            mSoNam = mDenNam - mTuNam;
+        } else {
+            const auto e = static_cast<int16_t>(Nearest(v + mSoNam));
+            if (v < 1) {
+                mTuNam = 1;
+                mDenNam = mSoNam + 1;
+            } else if (e > 2049) {
+                mDenNam = 2049;
+                mTuNam = 2049 - mSoNam;
+            } else {
+                mTuNam = v;
+                mDenNam = e;
+            }
+        }
+        DrawProgress(static_cast<int32_t>(Nearest(mTuNam)), static_cast<int32_t>(Nearest(mDenNam)));
+    }
+    forms::App().DefaultPointer();
+}
+
+// The release places the areas and applies the span to the year list.
+void frmCalendar::SliderMouseUp(int which, bool& flag) {
+    flag = false;
+    PlaceSliderAreas(which != 3, which != 1);
+    ApplyGHNam();
+}
+
+void frmCalendar::OnImgMinMouseDown(int, int, double x, double) { SliderMouseDown(flagDragMin, x); }
+void frmCalendar::OnImgMinMouseMove(int, int, double x, double) { SliderMouseMove(1, flagDragMin, x); }
+void frmCalendar::OnImgMinMouseUp(int, int, double, double) { SliderMouseUp(1, flagDragMin); }
+void frmCalendar::OnImgSelLengMouseDown(int, int, double x, double) { SliderMouseDown(flagDragSel, x); }
+void frmCalendar::OnImgSelLengMouseMove(int, int, double x, double) { SliderMouseMove(2, flagDragSel, x); }
+void frmCalendar::OnImgSelLengMouseUp(int, int, double, double) { SliderMouseUp(2, flagDragSel); }
+void frmCalendar::OnImgMaxMouseDown(int, int, double x, double) { SliderMouseDown(flagDragMax, x); }
+void frmCalendar::OnImgMaxMouseMove(int, int, double x, double) { SliderMouseMove(3, flagDragMax, x); }
+void frmCalendar::OnImgMaxMouseUp(int, int, double, double) { SliderMouseUp(3, flagDragMax); }
+
+void frmCalendar::OnPicGHNamMouseDown(int, int, double, double) { ShowProgress(2); }
+void frmCalendar::OnTxtTuNamMouseDown(int, int, double, double) { ShowProgress(1); }
+void frmCalendar::OnTxtDauCachMouseDown(int, int, double, double) { ShowProgress(2); }
+void frmCalendar::OnTxtDenNamMouseDown(int, int, double, double) { ShowProgress(3); }
+
+}  // namespace shell

@@ -1,0 +1,93 @@
+// Day tooltips: what resting the pointer on a day tells, and the tracking of
+// the cell under the pointer.
+#include <cmath>
+
+#include "engine/tcvn3.h"
+#include "engine/textnum.h"
+#include "shell/frm_calendar.h"
+#include "shell/start.h"
+
+namespace shell {
+
+using engine::FormatPad;
+using engine::Nearest;
+using engine::tcvn3;
+
+winsvc::clsToolTip& frmCalendar::objToolTip() {
+    if (!objToolTip_) objToolTip_ = std::make_unique<winsvc::clsToolTip>();
+    return *objToolTip_;
+}
+
+void frmCalendar::ReleaseToolTip() { objToolTip_.reset(); }
+
+// Light blue tips with centred text, growing from their centre, an
+// information icon before the title, and the calendar's own font.
+void frmCalendar::SetupToolTip() {
+    winsvc::ToolTipFont font;
+    font.Name = "ABC Sans Serif";
+    font.Size = 10;
+    winsvc::clsToolTip& tip = objToolTip();
+    tip.BkColor(0x00FFE0C0);
+    tip.Alignment(1);
+    tip.ShowMode(16);
+    tip.IconTT(1);
+    tip.DelayTime(1000);
+    tip.VisibleTime(15000);
+    tip.Font(font);
+}
+
+// The tip of cell mID: the lunar date with the month's length and leap
+// state and the year's name, then the names of the day and the month, under
+// the weekday and the solar date.  A blank cell gets an empty tip.
+void frmCalendar::FillTootipREC(int16_t mID) {
+    if (!ColObjLichLoad || mID < 1 || mID > ColObjLichLoad->Count()) return;
+    const engine::clsLunarCLD& d = *ColObjLichLoad->Item(mID);
+    std::string text, title;
+    if (d.YearSC() != 0) {
+        text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
+        text += d.ThangDuThieu() == "t" ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
+        if (d.ICRMonthLC()) text += tcvn3(u8", Nhuận");
+        text += tcvn3(u8") Năm ") + d.YearCC();
+        text += "\r\n";
+        text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
+
+        const int weekday = d.thu() - 1;
+        if (weekday >= 0 && weekday < static_cast<int>(WeekdayNamesFull.size())) title = WeekdayNamesFull[weekday];
+        title += " " + FormatPad(d.DaySC(), 2) + "-" + FormatPad(d.MonthSC(), 2) + "-" + FormatPad(d.YearSC(), 4);
+    }
+    const NgayREC& r = ListNgayREC[mID];
+    objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
+                                static_cast<int32_t>(Nearest(TinhTopNgay(mID))),
+                                static_cast<int32_t>(std::floor(r.X2)), static_cast<int32_t>(std::floor(r.Y2)), text,
+                                true, title);
+}
+
+// Tracks the cell under the pointer on the full grid pitch (rows from y = 24,
+// columns from x = 0, so a line between cells belongs to the cell to its
+// right or below), shows the hand over the cells and the arrow elsewhere, and
+// tells the tooltip which cell's title and colour to use.
+void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
+    const double sw = picCalendar.ScaleWidth();
+    const double sh = picCalendar.ScaleHeight();
+    const int64_t cellHeight = Nearest(CellHeight);
+    const int64_t cellWidth = Nearest(CellWidth);
+    // Before the frame is drawn there are no cells to be over.
+    if (y > 24 && y < sh - 2 && x < sw - 2 && cellHeight > 0 && cellWidth > 0) {
+        RowHover = static_cast<int32_t>(Nearest(y - 22 - 2) / cellHeight);
+        ColHover = static_cast<int32_t>(Nearest(x) / cellWidth);
+        IndexHover = ColHover + RowHover * 7 + 1;
+        if (IndexHover < 1 || IndexHover > 42) {  // a pointer reported outside the client area
+            RowHover = ColHover = IndexHover = 0;
+            picCalendar.MousePointer(forms::kPointerDefault);
+            return;
+        }
+        picCalendar.MousePointer(forms::kPointerCustom);
+        objToolTip().ItemID(IndexHover - 1);
+        objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
+    } else {
+        RowHover = ColHover = IndexHover = 0;
+        picCalendar.MousePointer(forms::kPointerDefault);
+    }
+}
+
+}  // namespace shell
