@@ -262,6 +262,32 @@ void WindowControl::ApplyFont() {
     hfont_ = std::move(next);
 }
 
+// The focus reactions follow the form's active control: moving between the
+// controls of a form raises them, while switching to another window (another
+// program, a message box, another form) and back leaves the form's active
+// control as it was and raises nothing.
+void WindowControl::FocusEntered(HWND previous) {
+    if (IsOwnWindow(previous)) return;
+    Form* form = OwnerForm();
+    if (form) {
+        if (form->ActiveControl() == hWnd()) return;
+        form->ActiveControl(hWnd());
+    }
+    PostFocusEvent(true);
+}
+
+void WindowControl::FocusLeft(HWND next) {
+    if (IsOwnWindow(next)) return;
+    Form* form = OwnerForm();
+    if (form) {
+        HWND top = form->hWnd();
+        const bool inForm = next && top && (next == top || IsChild(top, next));
+        if (!inForm) return;
+        if (form->ActiveControl() == hWnd()) form->ActiveControl(nullptr);
+    }
+    PostFocusEvent(false);
+}
+
 void WindowControl::PostFocusEvent(bool got) {
     if (hWnd()) PostMessageA(hWnd(), kFocusMessage, got ? 1 : 0, 0);
 }
@@ -378,10 +404,10 @@ LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wPar
             }
             return 0;
         case WM_SETFOCUS:
-            if (!IsOwnWindow(reinterpret_cast<HWND>(wParam))) PostFocusEvent(true);
+            FocusEntered(reinterpret_cast<HWND>(wParam));
             break;
         case WM_KILLFOCUS:
-            if (!IsOwnWindow(reinterpret_cast<HWND>(wParam))) PostFocusEvent(false);
+            FocusLeft(reinterpret_cast<HWND>(wParam));
             break;
         case WM_KEYDOWN:
             if (!RouteKeyDown(hwnd, wParam)) return 0;

@@ -202,6 +202,9 @@ protected:
     // reaction (X, Y in twips from the window's top left).  Returns false for
     // messages that are not mouse buttons or moves.
     bool SystemMouse(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Focus arrived from / went to another window.
+    void FocusEntered(HWND previous);
+    void FocusLeft(HWND next);
     // Posts the focus reaction for a focus change into or out of the control.
     void PostFocusEvent(bool got);
     // The message used to run posted focus reactions.

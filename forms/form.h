@@ -76,6 +76,11 @@ public:
     // entry's Click runs before this returns.
     void PopupMenu(Menu& menu);
 
+    // The control that has the focus within the form: it keeps it while
+    // another window is active.
+    HWND ActiveControl() const noexcept { return activeControl_; }
+    void ActiveControl(HWND h) noexcept { activeControl_ = h; }
+
     // Moves the focus to the next (or previous) control in tab order.
     void TabFocus(bool backward);
     // The windowed controls of the form in tab order.
@@ -105,6 +110,7 @@ private:
     FontSpec font_;
     std::vector<WindowControl*> tabOrder_;
     HWND lastFocus_ = nullptr;
+    HWND activeControl_ = nullptr;
     bool unloading_ = false;
 };
 

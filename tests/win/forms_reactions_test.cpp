@@ -184,6 +184,28 @@ TEST_F(FormsReactions, FocusReactionsCountTheComboAndItsEditFieldOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"combo lost", "text got"}));
 }
 
+TEST_F(FormsReactions, SwitchingToAnotherWindowAndBackRaisesNoFocusReaction) {
+    std::vector<std::string> log;
+    text.GotFocus = [&] { log.push_back("text got"); };
+    text.LostFocus = [&] { log.push_back("text lost"); };
+    text.SetFocus();
+    Pump();
+    ASSERT_EQ(log, (std::vector<std::string>{"text got"}));
+
+    forms::Form elsewhere;
+    forms::TextBox field{elsewhere};
+    field.SetFocus();
+    Pump();
+    text.SetFocus();
+    Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"text got"}));
+
+    // Within the form the reactions run again.
+    other.SetFocus();
+    Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"text got", "text lost"}));
+}
+
 TEST_F(FormsReactions, FocusReactionsMayMoveTheFocusThemselves) {
     // A LostFocus handler that sends the focus elsewhere wins over the
     // focus change that caused it.
