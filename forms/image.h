@@ -1,6 +1,8 @@
 // An image area: a windowless rectangle in a container that takes the mouse
 // and shows its own pointer; it may show an icon.  Its container routes the
-// mouse to it.
+// mouse to it.  An area has no scale of its own: its mouse reactions report X
+// and Y in twips from its top left corner, while its place and size are kept
+// exactly in the container's units (a user scale included).
 #pragma once
 
 #include "forms/control.h"
