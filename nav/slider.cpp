@@ -34,7 +34,11 @@ double frmCalendar::HandleOffset(const forms::ImageArea& g) const {
 // The track for the span first to last; the span is also written into the
 // boxes (whose Change reactions mark the span as edited).
 void frmCalendar::DrawProgress(int32_t first, int32_t last) {
+    // Pending events run first; a pointer move among them redraws the track
+    // for a newer span, and then this older drawing must not overwrite it.
+    const uint64_t generation = ++progressDrawings_;
     forms::App().DoEvents();
+    if (generation != progressDrawings_) return;
     picProgress.Cls();
     const std::string n = std::to_string(static_cast<int64_t>(last) - first + 1);
 
@@ -101,6 +105,8 @@ void frmCalendar::ShowProgress(uint8_t place) {
     DrawProgress(static_cast<int32_t>(Nearest(mTuNam)), static_cast<int32_t>(Nearest(mDenNam)));
     mSoNam = mDenNam - mTuNam;
     PlaceSliderAreas(true, true);
+    // The track opens over the grid and the banner.
+    SetWindowPos(picProgress.hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     picProgress.Visible(true);
     picProgress.SetFocus();
 

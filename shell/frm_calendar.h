@@ -192,6 +192,7 @@ private:
     void SliderMouseUp(int which, bool& flag);
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
+    uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
 
     void BuildControls();
     void BindEvents();
