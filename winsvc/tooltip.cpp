@@ -76,21 +76,21 @@ clsToolTip::~clsToolTip() {
 void clsToolTip::Margin(int32_t value) {
     margin_ = value;
     RECT r = {value, value, value, value};
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&r));
+    if (hWndToolTip_) Tell(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&r));
 }
 
 void clsToolTip::TxtColor(int32_t value) {
     txtColor_ = value;
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(value), 0);
+    if (hWndToolTip_) Tell(TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(value), 0);
 }
 
 void clsToolTip::BkColor(int32_t value) {
     bkColor_ = value;
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETTIPBKCOLOR, static_cast<WPARAM>(value), 0);
+    if (hWndToolTip_) Tell(TTM_SETTIPBKCOLOR, static_cast<WPARAM>(value), 0);
 }
 
 void clsToolTip::SendDelay(WPARAM which, int32_t value) {
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETDELAYTIME, which, MAKELPARAM(value, 0));
+    if (hWndToolTip_) Tell(TTM_SETDELAYTIME, which, MAKELPARAM(value, 0));
 }
 
 void clsToolTip::VisibleTime(int32_t value) {
@@ -107,7 +107,7 @@ void clsToolTip::DelayTime(int32_t value) {
 
 void clsToolTip::TipWidth(int32_t value) {
     tipWidth_ = value;
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, TTM_SETMAXTIPWIDTH, 0, value);
+    if (hWndToolTip_) Tell(TTM_SETMAXTIPWIDTH, 0, value);
 }
 
 // 1 a rectangle with a border, 2 a balloon; other values leave the window's
@@ -142,7 +142,7 @@ void clsToolTip::Font(const ToolTipFont& value) {
     lstrcpynA(lf.lfFaceName, value.Name.c_str(), LF_FACESIZE);
 
     HFONT created = CreateFontIndirectA(&lf);
-    if (hWndToolTip_) SendMessageA(hWndToolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    if (hWndToolTip_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
     if (gdiFont_) DeleteObject(gdiFont_);
     gdiFont_ = created;
     font_ = value;
@@ -177,8 +177,8 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
         ti.lParam = 0;
         const auto key = std::make_pair(objHwnd, nItem);
         if (tools_.count(key)) {
-            SendMessageA(hWndToolTip_, TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti));
-        } else if (SendMessageA(hWndToolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            Tell(TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti));
+        } else if (Tell(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
             tools_.insert(key);
         }
     }
@@ -188,6 +188,19 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
     if (nItem == itemID_) ApplyTitle();
 }
 
+// Messages to the tooltip window go straight to its window procedure: they
+// need none of the thread's message hooks (ours only listens for the
+// tooltip's notifications), and where hooks are expensive (under Wine every
+// hooked SendMessage costs a round trip to the window server) a redraw of the
+// grid would otherwise spend milliseconds on its 42 tools.
+LRESULT clsToolTip::Tell(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    if (!hWndToolTip_) return 0;
+    if (GetWindowThreadProcessId(hWndToolTip_, nullptr) != GetCurrentThreadId())
+        return SendMessageA(hWndToolTip_, msg, wParam, lParam);
+    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWndToolTip_, GWLP_WNDPROC));
+    return proc ? CallWindowProcA(proc, hWndToolTip_, msg, wParam, lParam) : 0;
+}
+
 // The title of item ItemID with the icon, or no title when the item has none.
 void clsToolTip::ApplyTitle() {
     if (!hWndToolTip_) return;
@@ -195,9 +208,9 @@ void clsToolTip::ApplyTitle() {
                           !itemTitles_[static_cast<size_t>(itemID_)].empty();
     if (hasTitle) {
         const std::string title = TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]);
-        SendMessageA(hWndToolTip_, TTM_SETTITLEA, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
+        Tell(TTM_SETTITLEA, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
     } else {
-        SendMessageA(hWndToolTip_, TTM_SETTITLEA, 0, 0);
+        Tell(TTM_SETTITLEA, 0, 0);
     }
 }
 

@@ -82,6 +82,7 @@ public:
 
 private:
     void SendDelay(WPARAM which, int32_t value);
+    LRESULT Tell(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void ApplyTitle();
 
     HWND hWndToolTip_ = nullptr;
