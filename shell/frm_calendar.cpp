@@ -7,7 +7,9 @@
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "forms/platform.h"
+#include "nav/modlibrary.h"
 #include "shell/start.h"
+#include "winsvc/frm_about.h"
 
 namespace shell {
 namespace {
@@ -78,9 +80,11 @@ void frmCalendar::BuildControls() {
     picControlCLD.Font(FontOf(kMsSansSerif, 9.75));
     PlaceTwips(picControlCLD, 0, 0, 3525, 375);
 
-    // The selectors and the span boxes take the window's font, so that the
-    // month names show in the TCVN3 font.
-    cboNam.Font(Font());
+    // The month selector takes the window's font, so that the month names
+    // show in the TCVN3 font; the year selector and the span boxes hold
+    // digits only and take their container's font, which fits the years in
+    // their narrow fields.
+    cboNam.Font(picControlCLD.Font());
     cboNam.BackColor(SystemColor(COLOR_CAPTIONTEXT));
     cboNam.ForeColor(kBlue);
     PlaceTwips(cboNam, 3090, 0, 825, 360);
@@ -99,7 +103,7 @@ void frmCalendar::BuildControls() {
     PlaceTwips(picGHNam, 60, 0, 1245, 330);
 
     for (forms::TextBox* box : {&txtTuNam, &txtDenNam}) {
-        box->Font(Font());
+        box->Font(picGHNam.Font());
         box->ForeColor(kRed);
         box->MaxLength(5);
         box->MousePointer(forms::kPointerCustom);
@@ -220,33 +224,29 @@ void frmCalendar::BindEvents() {
     mnuAbout.Click = [this] { OnMnuAboutClick(); };
 }
 
-// Lays the window out, draws the frame and shows today's month, all before
-// the window is first shown.
+// Lays the window out, gives the selectors and the banner their flat look,
+// fills both selectors, sets up the day tooltips, draws the frame and shows
+// the current month, all before the window is first shown.
 void frmCalendar::InitFormLoad() {
     OnResize();
     AttachFlatLook();
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
+    nav::FillCboThang(cboThang);
     SetComboDropHeight(cboThang, 220);
+    nav::FillCboNam(cboNam, static_cast<int32_t>(engine::Nearest(engine::Val(txtTuNam.Text()))),
+                    static_cast<int32_t>(engine::Nearest(engine::Val(txtDenNam.Text()))));
     SetComboDropHeight(cboNam, 270);
     SetupToolTip();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
-    ShowCurrentMonth();
-}
-
-void frmCalendar::ShowCurrentMonth() {
+    // The year is selected quietly; selecting the month then loads and draws
+    // the current month through the month selector's reaction.
     const forms::Date today = forms::App().Today();
-    const int32_t month = today.Month;
-    int16_t none = 0;
-    LoadObjLich(today.Year, month, none);
-    if (IndexToday != 0) {
-        IndexFocus = IndexToday;
-    } else if (ColObjLichLoad) {
-        if (const engine::clsLunarCLD* first = ColObjLichLoad->Find(CellKey(1, month)))
-            IndexFocus = first->IndexInColl;
-    }
-    DrawNgay();
+    flagSetNam = true;
+    cboNam.ListIndex(nav::FindItemData(cboNam, today.Year));
+    flagSetNam = false;
+    cboThang.ListIndex(nav::FindItemData(cboThang, today.Month));
 }
 
 // Releases the month before the program ends; the unload is never cancelled.
@@ -262,8 +262,11 @@ void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double /*x*/, 
     if (button == forms::kButtonRight) PopupMenu(mnuOptions);
 }
 
-// Opens the About dialog once it exists.
-void frmCalendar::OnMnuAboutClick() {}
+// Opens the About dialog, modal, and returns once it is closed.
+void frmCalendar::OnMnuAboutClick() {
+    winsvc::frmAbout about;
+    about.ShowModal();
+}
 
 void SetThinEdge(HWND hWnd) {
     if (!hWnd) return;
