@@ -73,6 +73,12 @@ public:
     // The 42 day objects of the shown month; nullptr before preparation.
     std::shared_ptr<engine::DayGrid> ColObjLichLoad;
     bool flagSetNam = false;
+    // True while the program itself changes the month selector's selection.
+    bool flagSetThang = false;
+    // True once a span box's text has changed and the span is not applied yet.
+    bool flagGHNam = false;
+    // Months loaded since the window was created (calls of LoadObjLich).
+    int32_t LoadCount = 0;
 
     // --- Month view state ----------------------------------------------
     int32_t NamDCurr = 0;
@@ -181,8 +187,14 @@ public:
     bool flagDragMax = false;
     bool flagDragSel = false;
     void ShowProgress(uint8_t place);
-    // Applies the span of the two boxes to the year list (nav/).
+
+    // --- Selection and the year span (nav/) ------------------------------
+    // Makes cell IndexHover the focus day.
+    void SelectNgay();
+    // Applies the span of the two boxes to the year list.
     void ApplyGHNam();
+    // Moves the span around year y and selects y in the refilled list.
+    void CenterGHNam(int32_t y);
 
 private:
     void PlaceSliderAreas(bool placeMin, bool placeMax);
@@ -196,9 +208,6 @@ private:
 
     void BuildControls();
     void BindEvents();
-    // Loads today's month and draws it, making today's cell (or the 1st) the
-    // focus day.
-    void ShowCurrentMonth();
 };
 
 // The key of a day in a month grid: "K", the day and the month, two digits each.

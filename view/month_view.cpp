@@ -19,6 +19,7 @@ std::string CellKey(int32_t day, int32_t month) {
 // grid (it has reported why), the previous month stays loaded and IndexNew
 // becomes 0.
 void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew) {
+    ++LoadCount;
     std::shared_ptr<engine::DayGrid> grid;
     {
         engine::clsLunarCLD first;

@@ -188,7 +188,8 @@ TEST_F(ShellPrepared, PreparationLaysOutDrawsTheFrameAndShowsTodaysMonth) {
     }
     // The lists drop 220 and 270 pixels from the selectors' tops, which keep
     // their places and widths.
-    EXPECT_EQ(DroppedExtent(form->cboThang), 220);
+    EXPECT_EQ(form->cboThang.DropHeight(), 220);
+    EXPECT_LE(DroppedExtent(form->cboThang), 220) << "twelve months may need less room";
     EXPECT_EQ(DroppedExtent(form->cboNam), 270);
     EXPECT_EQ(form->cboNam.Width(), 55 * 15);
     EXPECT_EQ(form->cboNam.Top(), 3);

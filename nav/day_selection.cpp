@@ -1,0 +1,181 @@
+// The focus day: moved by the arrow keys, chosen by a click, repainted when
+// the grid gets the focus, and set to today by a click on the date banner.
+// Choosing a day of the previous or next month loads that month; the page
+// keys, Home and End step the selectors; Escape closes the window.
+#include "engine/textnum.h"
+#include "forms/platform.h"
+#include "nav/modlibrary.h"
+#include "shell/frm_calendar.h"
+
+namespace shell {
+namespace {
+
+constexpr double kSelectedText = 65535;  // yellow numbers of the focus day
+
+// Selects the entry `step` places after the selected one (before it for a
+// negative step), wrapping around the list.  With no entry selected, the
+// first entry is the next one and the last entry the previous one.
+void StepList(forms::ComboBox& cbo, int step) {
+    const int count = cbo.ListCount();
+    if (count == 0) return;
+    const int at = cbo.ListIndex();
+    int next;
+    if (step > 0) next = at < 0 || at >= count - 1 ? 0 : at + 1;
+    else next = at <= 0 ? count - 1 : at - 1;
+    cbo.ListIndex(next);
+}
+
+}  // namespace
+
+// Makes cell IndexHover the focus day.  A day of the shown month is only
+// repainted; a day of the previous or next month loads that month with the
+// same day as focus day and brings both selectors (and, across a year, the
+// span) along without loading again.
+void frmCalendar::SelectNgay() {
+    if (IndexHover < 1 || IndexHover > 42 || !ColObjLichLoad || IndexHover > ColObjLichLoad->Count()) return;
+    // Held by reference count: the load below replaces the collection.
+    const std::shared_ptr<engine::clsLunarCLD> cell = ColObjLichLoad->Item(IndexHover);
+    if (cell->DaySC() == 0) return;
+    const int16_t target = static_cast<int16_t>(IndexHover);
+    if (cell->flagCurrMonth == 0) {
+        if (IndexFocus != 0) {
+            FillNgay(IndexFocus, 0);
+            PrintNgay(IndexFocus, 0);
+        }
+        FillNgay(target, 1);
+        PrintNgay(target, kSelectedText);
+        IndexFocus = target;
+        return;
+    }
+    if (cell->flagCurrMonth != 1 && cell->flagCurrMonth != 2) return;
+
+    const int32_t year = cell->YearSC();
+    const int32_t month = cell->MonthSC();
+    IndexFocus = static_cast<int16_t>(cell->DaySC());
+    LoadObjLich(year, month, IndexFocus);
+    DrawNgay();
+    flagSetThang = true;
+    cboThang.ListIndex(month - 1);
+    flagSetThang = false;
+    const bool newYear = (month == 12 && cell->flagCurrMonth == 1) || (month == 1 && cell->flagCurrMonth == 2);
+    if (newYear) {
+        const int16_t k = nav::FindItemData(cboNam, year);
+        if (k == -1) {
+            CenterGHNam(year);
+        } else {
+            flagSetNam = true;
+            cboNam.ListIndex(k);
+            flagSetNam = false;
+        }
+    }
+    FillNgay(IndexFocus, 1);
+    PrintNgay(IndexFocus, kSelectedText);
+    picCalendar.SetFocus();
+}
+
+// The grid's keys, seen before the grid itself (key preview); keys typed in
+// the selectors and the span boxes are theirs.  The page keys step the month
+// (with Shift alone, the year) within the list, wrapping around; Home selects
+// the last entry and End the first.
+void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
+    if (flagFocus == 0) return;
+    forms::ComboBox& list = Shift == forms::kShiftMask ? cboNam : cboThang;
+    switch (KeyCode) {
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            // The arrows never leave the 42 cells.
+            const int step = KeyCode == VK_LEFT ? -1 : KeyCode == VK_UP ? -7 : KeyCode == VK_RIGHT ? 1 : 7;
+            const int to = IndexFocus + step;
+            if (to >= 1 && to <= 42) {
+                IndexHover = to;
+                SelectNgay();
+            }
+            return;
+        }
+        case VK_NEXT:
+            StepList(list, -1);
+            break;
+        case VK_PRIOR:
+            StepList(list, +1);
+            break;
+        case VK_HOME:
+            if (list.ListCount() > 0) list.ListIndex(list.ListCount() - 1);
+            break;
+        case VK_END:
+            if (list.ListCount() > 0) list.ListIndex(0);
+            break;
+        case VK_ESCAPE:
+            KeyCode = 0;
+            forms::UnloadForm(*this);
+            return;
+        default:
+            return;
+    }
+    // The selection reaction has loaded and drawn the month, all cells plain.
+    FillNgay(IndexFocus, 1);
+    PrintNgay(IndexFocus, kSelectedText);
+}
+
+// Getting the focus repaints the focus day, now with its dotted frame.
+void frmCalendar::OnPicCalendarGotFocus() {
+    flagFocus = -1;
+    if (IndexFocus != 0) {
+        IndexHover = IndexFocus;
+        SelectNgay();
+    }
+}
+
+// A left click selects the cell under the pointer.  The cell is found from
+// the click itself, the way the pointer tracking finds it, so that a click
+// made without a move before it (after a key, or when the click gives the
+// grid the focus) still selects the clicked cell.
+void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, double y) {
+    if (button != forms::kButtonLeft) return;
+    const double sw = picCalendar.ScaleWidth();
+    const double sh = picCalendar.ScaleHeight();
+    const int64_t w = engine::Nearest(CellWidth);
+    const int64_t h = engine::Nearest(CellHeight);
+    if (y > 24 && y < sh - 2 && x < sw - 2 && w > 0 && h > 0) {
+        const int64_t row = engine::Nearest(y - 22 - 2) / h;
+        const int64_t col = engine::Nearest(x) / w;
+        IndexHover = row >= 0 && row < 6 && col >= 0 && col < 7 ? static_cast<int32_t>(col + row * 7 + 1) : 0;
+    } else {
+        IndexHover = 0;
+    }
+    SelectNgay();
+}
+
+// A click on the banner shows the current month with today as the focus day.
+// A value typed into a selector and not yet committed is committed first, so
+// that the selectors name a month before they are compared with today's.
+void frmCalendar::OnPicTodayMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    if (cboThang.ListIndex() == -1) OnCboThangLostFocus();
+    if (cboNam.ListIndex() == -1) OnCboNamLostFocus();
+
+    const forms::Date today = forms::App().Today();
+    const int32_t Y = today.Year;
+    const int32_t M = today.Month;
+    const bool yearShown = cboNam.ListIndex() != -1 && cboNam.ItemData(cboNam.ListIndex()) == Y;
+    const bool monthShown = cboThang.ListIndex() != -1 && cboThang.ItemData(cboThang.ListIndex()) == M;
+    if (!yearShown || !monthShown) {
+        int16_t none = 0;
+        LoadObjLich(Y, M, none);
+        IndexFocus = 0;
+        DrawNgay();
+    }
+    if (engine::Val(cboNam.Text()) != Y) {
+        flagSetNam = true;
+        cboNam.ListIndex(nav::FindItemData(cboNam, Y));
+        flagSetNam = false;
+    }
+    flagSetThang = true;
+    cboThang.ListIndex(nav::FindItemData(cboThang, M));
+    flagSetThang = false;
+    IndexHover = IndexToday;
+    SelectNgay();
+    picCalendar.SetFocus();
+}
+
+}  // namespace shell
