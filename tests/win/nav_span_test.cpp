@@ -116,6 +116,32 @@ TEST_F(NavSpan, ApplyingASpanKeepsTheShownYearWhileTheListHoldsIt) {
     EXPECT_EQ(FocusDay(), "1900-12-01");
 }
 
+TEST_F(NavSpan, AYearInsideAnEditedSpanNotYetAppliedSelectsNothing) {
+    Start(2026, 12, 13);
+    // The first year is edited and left, which does not apply it.
+    TypeInto(form->txtTuNam, "100");
+    Focus(form->cboThang);
+    ASSERT_EQ(Span(), "0100-2010");
+    ASSERT_EQ(form->cboNam.ListCount(), 212);
+
+    // 1500 lies in the boxes' span but not in the list: the selection is
+    // removed and nothing loads.
+    TypeInto(form->cboNam, "1500");
+    Enter();
+    EXPECT_EQ(form->cboNam.ListIndex(), -1);
+    EXPECT_EQ(form->cboNam.Text(), "");
+    EXPECT_EQ(Shown(), "2026-12");
+    EXPECT_EQ(Loads(), 1);
+
+    // The grid's year keys go on from there: Shift+Page Down takes the last
+    // entry, which loads.
+    Key(VK_NEXT, true);
+    EXPECT_EQ(Selected(form->cboNam), 2026);
+    EXPECT_EQ(Shown(), "2026-12");
+    EXPECT_EQ(Loads(), 2);
+    EXPECT_TRUE(platform->Boxes.empty());
+}
+
 TEST_F(NavSpan, ASpanThatHoldsTheCurrentYearListsExactlyItsYears) {
     Start(2026, 12, 13);
     TypeInto(form->txtTuNam, "2020");
