@@ -47,20 +47,20 @@ void ComboBox::AddItem(const std::string& text, int index) {
     if (!hWnd()) return;
     LRESULT r;
     if (index < 0) {
-        r = SendMessageA(hWnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        r = CallProc(hWnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     } else {
         if (index > ListCount()) InvalidArgument();
-        r = SendMessageA(hWnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+        r = CallProc(hWnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
         if (listIndex_ >= index) ++listIndex_;
     }
     if (r < 0) throw engine::AppError("Out of memory", 7);
     newIndex_ = static_cast<int>(r);
-    SendMessageA(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(r), 0);
+    CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(r), 0);
 }
 
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) InvalidArgument();
-    SendMessageA(hWnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    CallProc(hWnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
 }
@@ -68,41 +68,41 @@ void ComboBox::RemoveItem(int index) {
 void ComboBox::Clear() {
     if (!hWnd()) return;
     ++quiet_;
-    SendMessageA(hWnd(), CB_RESETCONTENT, 0, 0);
+    CallProc(hWnd(), CB_RESETCONTENT, 0, 0);
     --quiet_;
     listIndex_ = -1;
     newIndex_ = -1;
 }
 
 int ComboBox::ListCount() const {
-    return hWnd() ? static_cast<int>(SendMessageA(hWnd(), CB_GETCOUNT, 0, 0)) : 0;
+    return hWnd() ? static_cast<int>(CallProc(hWnd(), CB_GETCOUNT, 0, 0)) : 0;
 }
 
 std::string ComboBox::List(int index) const {
     if (index < 0 || index >= ListCount()) return {};
-    const LRESULT n = SendMessageA(hWnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    const LRESULT n = CallProc(hWnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
     const LRESULT got =
-        SendMessageA(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+        CallProc(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(got > 0 ? got : 0));
     return s;
 }
 
 int32_t ComboBox::ItemData(int index) const {
     if (index < 0 || index >= ListCount()) InvalidArgument();
-    return static_cast<int32_t>(SendMessageA(hWnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    return static_cast<int32_t>(CallProc(hWnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
 }
 
 void ComboBox::ItemData(int index, int32_t data) {
     if (index < 0 || index >= ListCount()) InvalidArgument();
-    SendMessageA(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
 }
 
 void ComboBox::ListIndex(int index) {
     if (!hWnd()) return;
     if (index < -1 || index >= ListCount()) InvalidArgument();
     ++quiet_;
-    SendMessageA(hWnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    CallProc(hWnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     --quiet_;
     listIndex_ = index;
     known_ = Text();
@@ -132,26 +132,26 @@ void ComboBox::Text(const std::string& text) {
 
 int ComboBox::SelStart() const {
     DWORD start = 0, end = 0;
-    if (edit_) SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (edit_) CallProc(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(start);
 }
 
 void ComboBox::SelStart(int pos) {
-    if (edit_) SendMessageA(edit_, EM_SETSEL, static_cast<WPARAM>(pos), static_cast<LPARAM>(pos));
+    if (edit_) CallProc(edit_, EM_SETSEL, static_cast<WPARAM>(pos), static_cast<LPARAM>(pos));
 }
 
 int ComboBox::SelLength() const {
     DWORD start = 0, end = 0;
-    if (edit_) SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (edit_) CallProc(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end - start);
 }
 
 void ComboBox::SelLength(int len) {
     const int start = SelStart();
-    if (edit_) SendMessageA(edit_, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + len));
+    if (edit_) CallProc(edit_, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + len));
 }
 
-bool ComboBox::DroppedDown() const { return hWnd() && SendMessageA(hWnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
+bool ComboBox::DroppedDown() const { return hWnd() && CallProc(hWnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
 bool ComboBox::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg != WM_COMMAND) return WindowControl::OnReflect(msg, wParam, lParam, result);
@@ -161,7 +161,7 @@ bool ComboBox::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
             // A pick by the user (mouse, or keys in the list): the edit field
             // takes the entry's text without Change.
             if (quiet_ > 0) return true;
-            listIndex_ = static_cast<int>(SendMessageA(hWnd(), CB_GETCURSEL, 0, 0));
+            listIndex_ = static_cast<int>(CallProc(hWnd(), CB_GETCURSEL, 0, 0));
             known_ = listIndex_ >= 0 ? List(listIndex_) : Text();
             RaiseClick();
             return true;

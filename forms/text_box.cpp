@@ -28,33 +28,33 @@ void TextBox::Text(const std::string& text) {
 
 void TextBox::MaxLength(int n) {
     maxLength_ = n;
-    if (hWnd()) SendMessageA(hWnd(), EM_LIMITTEXT, static_cast<WPARAM>(n), 0);
+    if (hWnd()) CallProc(hWnd(), EM_LIMITTEXT, static_cast<WPARAM>(n), 0);
 }
 
 void TextBox::Locked(bool v) {
     locked_ = v;
-    if (hWnd()) SendMessageA(hWnd(), EM_SETREADONLY, v ? TRUE : FALSE, 0);
+    if (hWnd()) CallProc(hWnd(), EM_SETREADONLY, v ? TRUE : FALSE, 0);
 }
 
 int TextBox::SelStart() const {
     DWORD start = 0, end = 0;
-    if (hWnd()) SendMessageA(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (hWnd()) CallProc(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(start);
 }
 
 void TextBox::SelStart(int pos) {
-    if (hWnd()) SendMessageA(hWnd(), EM_SETSEL, static_cast<WPARAM>(pos), static_cast<LPARAM>(pos));
+    if (hWnd()) CallProc(hWnd(), EM_SETSEL, static_cast<WPARAM>(pos), static_cast<LPARAM>(pos));
 }
 
 int TextBox::SelLength() const {
     DWORD start = 0, end = 0;
-    if (hWnd()) SendMessageA(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (hWnd()) CallProc(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end - start);
 }
 
 void TextBox::SelLength(int len) {
     const int start = SelStart();
-    if (hWnd()) SendMessageA(hWnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + len));
+    if (hWnd()) CallProc(hWnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + len));
 }
 
 bool TextBox::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

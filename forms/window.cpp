@@ -5,6 +5,13 @@
 #include <algorithm>
 
 namespace forms {
+
+LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!hwnd) return 0;
+    if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return SendMessageA(hwnd, msg, wParam, lParam);
+    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
+    return proc ? CallWindowProcA(proc, hwnd, msg, wParam, lParam) : 0;
+}
 namespace {
 
 // Subclass ids: the control itself and its parts.

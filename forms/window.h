@@ -11,6 +11,13 @@
 
 namespace forms {
 
+// Sends a message to a window of this thread by calling its window procedure
+// directly (through any subclassing), without the thread's message hooks:
+// where hooks are expensive (under Wine every hooked SendMessage is a round
+// trip to the window server) filling a long list would otherwise take a
+// noticeable time.  Windows of other threads get a plain SendMessage.
+LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 class Window {
 public:
     Window(const Window&) = delete;
