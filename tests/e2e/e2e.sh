@@ -98,8 +98,11 @@ next_month=$(( today_month % 12 + 1 ))
 [ "$(combo 1 2)" = "$next_month" ]; check "Page Up shows the next month" $? "month $(combo 1 2)"
 xdotool key Next; sleep 1; probe
 [ "$(combo 1 2)" = "$today_month" ]; check "Page Down goes back" $? "month $(combo 1 2)"
+# The year list holds the span 1800-2010 and this year (after the span when
+# it lies beyond it): the next entry, wrapping from the last to the first.
+if [ "$today_year" -ge 1800 ] && [ "$today_year" -lt 2010 ]; then next_year=$((today_year + 1)); else next_year=1800; fi
 xdotool key shift+Prior; sleep 1; probe
-[ "$(combo 2 2)" = "$((today_year + 1))" ]; check "Shift+Page Up shows the next year" $? "year $(combo 2 2)"
+[ "$(combo 2 2)" = "$next_year" ]; check "Shift+Page Up shows the next year in the list" $? "year $(combo 2 2)"
 xdotool key shift+Next; sleep 1; probe
 [ "$(combo 2 2)" = "$today_year" ]; check "Shift+Page Down goes back" $? "year $(combo 2 2)"
 xdotool key Home; sleep 1; probe
