@@ -80,17 +80,17 @@ void frmCalendar::BuildControls() {
     picControlCLD.Font(FontOf(kMsSansSerif, 9.75));
     PlaceTwips(picControlCLD, 0, 0, 3525, 375);
 
-    // The month selector takes the window's font, so that the month names
-    // show in the TCVN3 font; the year selector and the span boxes hold
-    // digits only and take their container's font, which fits the years in
-    // their narrow fields.
+    // The month selector shows its names in the TCVN3 font, a size smaller
+    // than the window's so that the longest name fits its field; the year
+    // selector and the span boxes hold digits only and take their
+    // container's font, which fits the years in their narrow fields.
     cboNam.Font(picControlCLD.Font());
     cboNam.BackColor(SystemColor(COLOR_CAPTIONTEXT));
     cboNam.ForeColor(kBlue);
     PlaceTwips(cboNam, 3090, 0, 825, 360);
     cboNam.Text("cboNam");
 
-    cboThang.Font(Font());
+    cboThang.Font(FontOf(kAbcFont, 8.25));
     cboThang.BackColor(SystemColor(COLOR_BTNHIGHLIGHT));
     cboThang.ForeColor(kBlue);
     PlaceTwips(cboThang, 2430, 0, 645, 360);
