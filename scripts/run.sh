@@ -23,6 +23,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     if xdotool search --name "Oskadel 0001 - 2049" >/dev/null 2>&1; then break; fi
     sleep 0.5
   done
+  xdotool mousemove 0 0 2>/dev/null   # keep the pointer (and its tooltips) off the window
   sleep 2
   import -window root "'"$SHOT"'"
   wineserver -k
