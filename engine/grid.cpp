@@ -67,8 +67,12 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
                 front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
             }
             c->IndexInColl = static_cast<int16_t>(front + k);
-            layout = c->ColMonthLC();
-            record = c->strINI;
+            if (k == 1) {
+                // The first cell filled the shared layout and loaded the
+                // record when none was handed over; the others reuse both.
+                layout = c->ColMonthLC();
+                record = c->strINI;
+            }
             grid->Add(std::move(c), CellKey(d, m));
         }
         const int32_t back = 42 - front - n;
