@@ -250,7 +250,7 @@ void WindowControl::ColorsChanged() {
     if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
-void WindowControl::Font(const FontSpec& f) {
+void WindowControl::Font(const FontDesc& f) {
     font_ = f;
     ApplyFont();
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/font_spec.h"
+#include "forms/font_desc.h"
 #include "forms/handles.h"
 #include "forms/units.h"
 #include "forms/window.h"
@@ -166,8 +166,8 @@ public:
     Color BackColor() const noexcept { return backColor_; }
     virtual void BackColor(Color c);
 
-    const FontSpec& Font() const noexcept { return font_; }
-    virtual void Font(const FontSpec& f);
+    const FontDesc& Font() const noexcept { return font_; }
+    virtual void Font(const FontDesc& f);
 
     // Focus reactions run once the focus change is complete (posted), so that
     // a handler may move the focus or show a message box.
@@ -228,7 +228,7 @@ private:
     Color foreColor_ = SystemColor(COLOR_WINDOWTEXT);
     Color backColor_ = SystemColor(COLOR_WINDOW);
     UniqueBrush backBrush_;
-    FontSpec font_;
+    FontDesc font_;
     UniqueFont hfont_;
 };
 

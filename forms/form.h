@@ -40,8 +40,8 @@ public:
     Color BackColor() const noexcept { return backColor_; }
     void BackColor(Color c);
     // The form's font, also the font of its controls that have none of their own.
-    const FontSpec& Font() const noexcept { return font_; }
-    void Font(const FontSpec& f) { font_ = f; }
+    const FontDesc& Font() const noexcept { return font_; }
+    void Font(const FontDesc& f) { font_ = f; }
 
     // Outer position and size in twips of the screen.  Setting them while
     // the window is minimized raises AppError 384.
@@ -107,7 +107,7 @@ private:
     friend void UnloadForm(Form& form);
 
     Color backColor_ = SystemColor(COLOR_BTNFACE);
-    FontSpec font_;
+    FontDesc font_;
     std::vector<WindowControl*> tabOrder_;
     HWND lastFocus_ = nullptr;
     HWND activeControl_ = nullptr;

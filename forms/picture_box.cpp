@@ -53,19 +53,19 @@ void PictureBox::BorderStyle(int style) {
 }
 
 void PictureBox::FontName(const std::string& name) {
-    FontSpec f = Font();
+    FontDesc f = Font();
     f.Name = name;
     Font(f);
 }
 
 void PictureBox::FontSize(double points) {
-    FontSpec f = Font();
+    FontDesc f = Font();
     f.Size = points;
     Font(f);
 }
 
 void PictureBox::FontBold(bool bold) {
-    FontSpec f = Font();
+    FontDesc f = Font();
     f.Bold = bold;
     Font(f);
 }

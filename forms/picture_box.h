@@ -21,7 +21,7 @@ struct DrawRecord {
     std::string Text;
     double X = 0, Y = 0;  // the box's units
     COLORREF Color = 0;
-    FontSpec Font;
+    FontDesc Font;
 };
 
 class PictureBox : public WindowControl, public Container {

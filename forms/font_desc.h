@@ -13,7 +13,7 @@
 
 namespace forms {
 
-struct FontSpec {
+struct FontDesc {
     std::string Name = "MS Sans Serif";
     double Size = 8.25;  // points
     bool Bold = false;
@@ -21,25 +21,25 @@ struct FontSpec {
     bool Underline = false;
 
     auto Key() const { return std::tie(Name, Size, Bold, Italic, Underline); }
-    bool operator<(const FontSpec& o) const { return Key() < o.Key(); }
-    bool operator==(const FontSpec& o) const { return Key() == o.Key(); }
+    bool operator<(const FontDesc& o) const { return Key() < o.Key(); }
+    bool operator==(const FontDesc& o) const { return Key() == o.Key(); }
 };
 
 // The character height in pixels for a size in points at the screen's DPI
 // (negative, as LOGFONT wants it): 8.25 pt gives -11 at 96 DPI.
 int FontHeightPixels(double points);
 
-UniqueFont CreateFontFor(const FontSpec& spec);
+UniqueFont CreateFontFor(const FontDesc& desc);
 
 // Fonts created on demand and kept, so that repeated drawing in the same
 // fonts creates no new GDI objects.  The cache owns every font it returns.
 class FontCache {
 public:
-    HFONT Get(const FontSpec& spec);
+    HFONT Get(const FontDesc& desc);
     size_t Size() const noexcept { return fonts_.size(); }
 
 private:
-    std::map<FontSpec, UniqueFont> fonts_;
+    std::map<FontDesc, UniqueFont> fonts_;
 };
 
 }  // namespace forms

@@ -1,4 +1,4 @@
-#include "forms/font_spec.h"
+#include "forms/font_desc.h"
 
 #include <cmath>
 
@@ -12,24 +12,24 @@ int FontHeightPixels(double points) {
     return -static_cast<int>(engine::Nearest(points * dpi / 72.0));
 }
 
-UniqueFont CreateFontFor(const FontSpec& spec) {
+UniqueFont CreateFontFor(const FontDesc& desc) {
     LOGFONTA lf = {};
-    lf.lfHeight = FontHeightPixels(spec.Size);
-    lf.lfWeight = spec.Bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = spec.Italic ? 1 : 0;
-    lf.lfUnderline = spec.Underline ? 1 : 0;
+    lf.lfHeight = FontHeightPixels(desc.Size);
+    lf.lfWeight = desc.Bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = desc.Italic ? 1 : 0;
+    lf.lfUnderline = desc.Underline ? 1 : 0;
     lf.lfCharSet = ANSI_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    lstrcpynA(lf.lfFaceName, spec.Name.c_str(), LF_FACESIZE);
+    lstrcpynA(lf.lfFaceName, desc.Name.c_str(), LF_FACESIZE);
     return UniqueFont(CreateFontIndirectA(&lf));
 }
 
-HFONT FontCache::Get(const FontSpec& spec) {
-    auto it = fonts_.find(spec);
-    if (it == fonts_.end()) it = fonts_.emplace(spec, CreateFontFor(spec)).first;
+HFONT FontCache::Get(const FontDesc& desc) {
+    auto it = fonts_.find(desc);
+    if (it == fonts_.end()) it = fonts_.emplace(desc, CreateFontFor(desc)).first;
     return it->second.get();
 }
 
