@@ -19,8 +19,8 @@ using forms::SystemColor;
 constexpr const char* kAbcFont = "ABC Sans Serif";
 constexpr const char* kMsSansSerif = "MS Sans Serif";
 
-forms::FontSpec FontOf(const char* name, double size) {
-    forms::FontSpec f;
+forms::FontDesc FontOf(const char* name, double size) {
+    forms::FontDesc f;
     f.Name = name;
     f.Size = size;
     return f;

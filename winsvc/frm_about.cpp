@@ -12,8 +12,8 @@ using engine::tcvn3;
 
 constexpr forms::Color kLinkBlue = 0x00FF0000;
 
-forms::FontSpec AbcFont(bool underline) {
-    forms::FontSpec f;
+forms::FontDesc AbcFont(bool underline) {
+    forms::FontDesc f;
     f.Name = forms::kAbcFontFace;
     f.Size = 9.75;
     f.Underline = underline;

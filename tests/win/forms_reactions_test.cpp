@@ -356,7 +356,7 @@ TEST(FormsDialog, LabelsSizeThemselvesToTheirTextAndReportClicks) {
     testwin::PlatformScope platform;
     forms::Form form;
     forms::Label label{form};
-    forms::FontSpec font;
+    forms::FontDesc font;
     font.Name = "Tahoma";
     font.Size = 9.75;
     font.Underline = true;
