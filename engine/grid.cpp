@@ -22,14 +22,6 @@ std::string CellKey(int32_t day, int32_t month) {
     return key;
 }
 
-int32_t DaysInMonth(int32_t year, int32_t month) {
-    switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 12: return 31;
-        case 10: return year == 1582 ? 21 : 31;
-        case 2: return NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
-        default: return 30;
-    }
-}
 
 }  // namespace
 
@@ -45,8 +37,8 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
         return nullptr;
     }
     try {
-        const int32_t n = DaysInMonth(y, m);
-        const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInMonth(y, m - 1));
+        const int32_t n = DaysInSolarMonth(y, m);
+        const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInSolarMonth(y, m - 1));
         RecordText record = strINI;
         auto layout = MakePooled<MonthLayout>();
         auto grid = MakePooled<DayGrid>();

@@ -211,14 +211,19 @@ int32_t clsLunarCLD::SoNgayNam() const noexcept {
     return (icrYearSC_ ? 366 : 365) - (yearSC_ == 1582 ? 10 : 0);
 }
 
-int32_t clsLunarCLD::SoNgayThang(int32_t& month) {
-    if (month == 0) month = monthSC_;
+int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept {
     switch (month) {
         case 1: case 3: case 5: case 7: case 8: case 12: return 31;
-        case 10: return yearSC_ == 1582 ? 21 : 31;
-        case 2: return icrYearSC_ ? 29 : 28;
+        case 10: return year == 1582 ? 21 : 31;
+        case 2: return year >= INT16_MIN && year <= INT16_MAX && NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
         default: return 30;
     }
+}
+
+int32_t clsLunarCLD::SoNgayThang(int32_t& month) {
+    if (month == 0) month = monthSC_;
+    if (month == 2) return icrYearSC_ ? 29 : 28;  // the leap flag the object holds
+    return DaysInSolarMonth(yearSC_, month);
 }
 
 void clsLunarCLD::TinhNgayThangSC(int32_t d) {

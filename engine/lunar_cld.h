@@ -111,6 +111,10 @@ private:
 // has no leap day.
 bool NamNhuan(int16_t year) noexcept;
 
+// Days in a solar month: October 1582 has 21 (5 to 14 October never
+// existed); a month number outside 1 to 12 counts 30.
+int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept;
+
 // The ten stems (index 1 to 10) and twelve branches (index 1 to 12), TCVN3.
 const std::string& CanNames(int index);
 const std::string& ChiNames(int index);

@@ -12,12 +12,6 @@
 
 namespace {
 
-int DaysInMonth(int year, int month) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2) return engine::NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
-    return kDays[month - 1];
-}
-
 bool ParseYear(const char* text, int& year) {
     char* end = nullptr;
     const long v = std::strtol(text, &end, 10);
@@ -40,7 +34,9 @@ int main(int argc, char** argv) {
         day.YearSC(y);
         for (int m = 1; m <= 12; ++m) {
             day.MonthSC(m);
-            for (int d = 1; d <= DaysInMonth(y, m); ++d) {
+            // October 1582 numbers its days up to 31 although only 21 exist.
+            const int lastDay = (y == 1582 && m == 10) ? 31 : engine::DaysInSolarMonth(y, m);
+            for (int d = 1; d <= lastDay; ++d) {
                 if (y == 1582 && m == 10 && d >= 5 && d <= 14) continue;
                 day.DaySC(d);
                 line = engine::FormatPad(y, 4) + '-' + engine::FormatPad(m, 2) + '-' + engine::FormatPad(d, 2);
