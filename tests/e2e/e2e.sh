@@ -34,6 +34,17 @@ banner_rect() {
   awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 && ($5-$3) == 14 {print $2 " " $3 " " $4 " " $5}' "$OUT/probe.txt" | head -1
 }
 
+# Waits up to 6 s until combo N shows item data WANT (the program may still be
+# busy with the key), then leaves the last probe in place.
+wait_combo() {
+  for _ in $(seq 1 12); do
+    probe
+    [ "$(combo "$1" 2)" = "$2" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 shot() { import -window root "$ART/e2e-$1.png" 2>/dev/null; }
 
 pixel() {  # pixel X Y of the last screenshot NAME, as r,g,b
@@ -93,22 +104,16 @@ shot right
 check "Right moves the selection" $? "new $(pixel right "$nx" "$ny"), old $(pixel right "$cx" "$cy")"
 
 # Page Up: the next month; Shift+Page Up: the next year in the list.
-xdotool key Prior; sleep 1; probe
 next_month=$(( today_month % 12 + 1 ))
-[ "$(combo 1 2)" = "$next_month" ]; check "Page Up shows the next month" $? "month $(combo 1 2)"
-xdotool key Next; sleep 1; probe
-[ "$(combo 1 2)" = "$today_month" ]; check "Page Down goes back" $? "month $(combo 1 2)"
+xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up shows the next month" $? "month $(combo 1 2)"
+xdotool key Next; wait_combo 1 "$today_month"; check "Page Down goes back" $? "month $(combo 1 2)"
 # The year list holds the span 1800-2010 and this year (after the span when
 # it lies beyond it): the next entry, wrapping from the last to the first.
 if [ "$today_year" -ge 1800 ] && [ "$today_year" -lt 2010 ]; then next_year=$((today_year + 1)); else next_year=1800; fi
-xdotool key shift+Prior; sleep 1; probe
-[ "$(combo 2 2)" = "$next_year" ]; check "Shift+Page Up shows the next year in the list" $? "year $(combo 2 2)"
-xdotool key shift+Next; sleep 1; probe
-[ "$(combo 2 2)" = "$today_year" ]; check "Shift+Page Down goes back" $? "year $(combo 2 2)"
-xdotool key Home; sleep 1; probe
-[ "$(combo 1 2)" = "12" ]; check "Home shows December" $? "month $(combo 1 2)"
-xdotool key End; sleep 1; probe
-[ "$(combo 1 2)" = "1" ]; check "End shows January" $? "month $(combo 1 2)"
+xdotool key shift+Prior; wait_combo 2 "$next_year"; check "Shift+Page Up shows the next year in the list" $? "year $(combo 2 2)"
+xdotool key shift+Next; wait_combo 2 "$today_year"; check "Shift+Page Down goes back" $? "year $(combo 2 2)"
+xdotool key Home; wait_combo 1 12; check "Home shows December" $? "month $(combo 1 2)"
+xdotool key End; wait_combo 1 1; check "End shows January" $? "month $(combo 1 2)"
 shot keys
 
 # Resting the pointer on a day shows its tip.
@@ -122,8 +127,7 @@ grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; check "hovering shows th
 # The banner jumps to today.
 read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
 xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
-sleep 1; probe
-[ "$(combo 1 2)" = "$today_month" ] && [ "$(combo 2 2)" = "$today_year" ]
+wait_combo 1 "$today_month" && wait_combo 2 "$today_year"
 check "the banner click jumps to today" $? "month $(combo 1 2), year $(combo 2 2)"
 shot today
 
