@@ -36,12 +36,12 @@ const NameTables& Tables() { return gTables; }
 }  // namespace
 
 const std::string& CanNames(int index) {
-    if (index < 1 || index > 10) throw AppError("Subscript out of range", 9);
+    if (index < 1 || index > 10) throw SubscriptOutOfRange();
     return Tables().can[static_cast<size_t>(index - 1)];
 }
 
 const std::string& ChiNames(int index) {
-    if (index < 1 || index > 12) throw AppError("Subscript out of range", 9);
+    if (index < 1 || index > 12) throw SubscriptOutOfRange();
     return Tables().chi[static_cast<size_t>(index - 1)];
 }
 
@@ -50,7 +50,7 @@ std::string GetCanChi(int32_t can, int32_t& chi) { return CanChiName(can, chi); 
 const std::string& CanChiName(int32_t can, int32_t& chi) {
     if (can <= 0) can += 10;
     if (chi <= 0) chi += 12;
-    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw AppError("Subscript out of range", 9);
+    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw SubscriptOutOfRange();
     return Tables().pair[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
 }
 

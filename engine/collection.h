@@ -29,7 +29,7 @@ public:
 
     // Inserts before the item at 1-based position `before` (1 = in front).
     void AddBefore(Ref item, std::string key, int before) {
-        if (before < 1 || before > Count()) throw AppError("Invalid procedure call or argument", 5);
+        if (before < 1 || before > Count()) throw InvalidArgument();
         const uint64_t code = CheckKey(key);
         if (before == 1 && head_ > 0) {
             items_[--head_] = {std::move(key), code, std::move(item)};
@@ -40,13 +40,13 @@ public:
     }
 
     const Ref& Item(int position) const {
-        if (position < 1 || position > Count()) throw AppError("Invalid procedure call or argument", 5);
+        if (position < 1 || position > Count()) throw InvalidArgument();
         return items_[head_ + static_cast<size_t>(position - 1)].item;
     }
 
     const Ref& Item(std::string_view key) const {
         const Entry* e = FindEntry(key);
-        if (!e) throw AppError("Invalid procedure call or argument", 5);
+        if (!e) throw InvalidArgument();
         return e->item;
     }
 
@@ -57,7 +57,7 @@ public:
     }
 
     const std::string& Key(int position) const {
-        if (position < 1 || position > Count()) throw AppError("Invalid procedure call or argument", 5);
+        if (position < 1 || position > Count()) throw InvalidArgument();
         return items_[head_ + static_cast<size_t>(position - 1)].key;
     }
 

@@ -22,6 +22,12 @@ public:
     std::string Description;
 };
 
+// The errors raised in more than one place, with their classic numbers.
+inline AppError InvalidArgument() { return AppError("Invalid procedure call or argument", 5); }
+inline AppError Overflow() { return AppError("Overflow", 6); }
+inline AppError SubscriptOutOfRange() { return AppError("Subscript out of range", 9); }
+inline AppError InvalidPropertyValue() { return AppError("Invalid property value", 380); }
+
 // Description of the exception in flight (for use inside a catch block);
 // empty when there is none.
 std::string CurrentErrorDescription();

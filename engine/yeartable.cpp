@@ -96,14 +96,14 @@ std::string DecodeYearRecord(std::string_view stored) {
 // codes as decimal text), every other character one month entry whose code
 // minus the entry offset ends in the kind digit.
 std::string DecodeYearRecordLong(std::string_view stored) {
-    if (stored.size() < 2) throw AppError("Invalid procedure call or argument", 5);
+    if (stored.size() < 2) throw InvalidArgument();
     std::string reversed(stored.rbegin(), stored.rend());
     std::string out = std::to_string(Code(reversed[0])) + std::to_string(Code(reversed[1]));
     out += '\\';
     for (size_t i = 2; i < reversed.size(); ++i) {
         const std::string text = std::to_string(Code(reversed[i]) - kEntryOffset);
         const int kind = text.back() - '0';
-        if (kind < 0 || kind > 3) throw AppError("Invalid procedure call or argument", 5);
+        if (kind < 0 || kind > 3) throw InvalidArgument();
         if (i > 2) out += '/';
         out.append(text, 0, text.size() - 1);
         out += kKinds[kind];

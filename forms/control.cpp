@@ -12,8 +12,6 @@ namespace {
 
 int ToPixels(double v) { return static_cast<int>(engine::Nearest(v)); }
 
-[[noreturn]] void InvalidPropertyValue() { throw engine::AppError("Invalid property value", 380); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -69,14 +67,14 @@ double Container::ScaleHeight() const {
 }
 
 void Container::ScaleWidth(double v) {
-    if (v == 0) InvalidPropertyValue();
+    if (v == 0) throw engine::InvalidPropertyValue();
     x_.fixedSpan = true;
     x_.span = v;
     mode_ = kScaleUser;
 }
 
 void Container::ScaleHeight(double v) {
-    if (v == 0) InvalidPropertyValue();
+    if (v == 0) throw engine::InvalidPropertyValue();
     y_.fixedSpan = true;
     y_.span = v;
     mode_ = kScaleUser;
@@ -190,7 +188,7 @@ WindowControl::Scale WindowControl::ScaleOf(const Container& c) {
 }
 
 void WindowControl::SetGeometry(const Geometry& g) {
-    if (g.Width < 0 || g.Height < 0) InvalidPropertyValue();
+    if (g.Width < 0 || g.Height < 0) throw engine::InvalidPropertyValue();
     HWND h = hWnd();
     if (!h || !Parent()) return;
     const Container& c = *Parent();

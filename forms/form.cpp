@@ -96,7 +96,7 @@ double Form::Height() const {
 void Form::Move(double left, double top, double width, double height) {
     if (!hWnd()) return;
     if (Minimized()) throw engine::AppError("Can't move or size a minimized or maximized window", 384);
-    if (width < 0 || height < 0) throw engine::AppError("Invalid property value", 380);
+    if (width < 0 || height < 0) throw engine::InvalidPropertyValue();
     SetWindowPos(hWnd(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
                  TwipsToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -8,7 +8,7 @@ namespace forms {
 ImageArea::ImageArea(Container& parent) : Control(parent) {}
 
 void ImageArea::SetGeometry(const Geometry& g) {
-    if (g.Width < 0 || g.Height < 0) throw engine::AppError("Invalid property value", 380);
+    if (g.Width < 0 || g.Height < 0) throw engine::InvalidPropertyValue();
     InvalidateContainer();
     geometry_ = g;
     InvalidateContainer();

@@ -1,6 +1,7 @@
 #include "nav/modlibrary.h"
 
 #include "engine/textnum.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
 #include "shell/start.h"
 
@@ -71,7 +72,7 @@ void FillCboNam(forms::ComboBox& combo, int32_t a, int32_t b) {
         combo.ItemData(combo.NewIndex(), y);
     }
     const int32_t c = forms::App().Today().Year;
-    if ((c < a || c > b) && c >= 1 && c <= 2049) {
+    if ((c < a || c > b) && c >= engine::kFirstYear && c <= engine::kLastYear) {
         combo.AddItem(Entry(engine::FormatPad(c, 4)), c < a ? 0 : combo.ListCount());
         combo.ItemData(combo.NewIndex(), c);
     }

@@ -2,6 +2,7 @@
 // typed digits are reformatted while typing and committed when the selector
 // loses the focus.
 #include "engine/textnum.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
 #include "nav/modlibrary.h"
 #include "shell/frm_calendar.h"
@@ -120,7 +121,7 @@ void frmCalendar::OnCboNamLostFocus() {
         cboNam.ListIndex(nav::FindItemData(cboNam, static_cast<int32_t>(Nearest(y))));
         return;
     }
-    if (y < 1 || y > 2049) {
+    if (y < engine::kFirstYear || y > engine::kLastYear) {
         flagSetNam = true;
         cboNam.ListIndex(nav::FindItemData(cboNam, NamDCurr));
         flagSetNam = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/textnum.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using engine::Nearest;
 
-constexpr double kTrackUnits = 2048;  // one unit per year, from 1
+constexpr double kTrackUnits = engine::kLastYear - engine::kFirstYear;  // one unit per year
 constexpr forms::Color kBarRed = 0x000000C0;
 
 // Twips per pixel as an integer, as the handle offset and the drag use it.
@@ -47,7 +48,7 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
         // own scale: their positions are re-expressed in track units.
         RECT rects[3] = {imgMin.PixelRect(), imgSelLeng.PixelRect(), imgMax.PixelRect()};
         picProgress.ScaleWidth(kTrackUnits);
-        picProgress.ScaleLeft(1);
+        picProgress.ScaleLeft(engine::kFirstYear);
         forms::ImageArea* areas[3] = {&imgMin, &imgSelLeng, &imgMax};
         for (int i = 0; i < 3; ++i) {
             forms::Geometry g = areas[i]->GetGeometry();
@@ -57,12 +58,12 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
         }
     } else {
         picProgress.ScaleWidth(kTrackUnits);
-        picProgress.ScaleLeft(1);
+        picProgress.ScaleLeft(engine::kFirstYear);
     }
 
     const double height = picProgress.Height();
     const forms::Color centuryLine = forms::SystemColor(COLOR_APPWORKSPACE);
-    for (int x = 100; x <= 2049; x += 100) picProgress.Line(x, 0, x, height, centuryLine);
+    for (int x = 100; x <= engine::kLastYear; x += 100) picProgress.Line(x, 0, x, height, centuryLine);
 
     picProgress.DrawWidth(1);
     picProgress.FillBox(first, 2, last, height - 5, kBarRed);
@@ -92,14 +93,14 @@ void frmCalendar::ShowProgress(uint8_t place) {
     mDenNam = static_cast<float>(engine::Val(txtDenNam.Text()));
     mTuNam = static_cast<float>(engine::Val(txtTuNam.Text()));
     if (mDenNam - mTuNam < 100) {
-        if (2049 - mTuNam >= 100) {
+        if (engine::kLastYear - mTuNam >= 100) {
             mDenNam = mTuNam + 100;
             txtDenNam.Text(std::to_string(static_cast<int64_t>(mDenNam)));
         } else {
-            mDenNam = 2049;
-            txtDenNam.Text("2049");
-            mTuNam = 1949;
-            txtTuNam.Text("1949");
+            mDenNam = engine::kLastYear;
+            txtDenNam.Text(std::to_string(engine::kLastYear));
+            mTuNam = engine::kLastYear - 100;
+            txtTuNam.Text(std::to_string(engine::kLastYear - 100));
         }
     }
     DrawProgress(static_cast<int32_t>(Nearest(mTuNam)), static_cast<int32_t>(Nearest(mDenNam)));
@@ -150,25 +151,25 @@ void frmCalendar::SliderMouseMove(int which, bool dragging, double x) {
         const double left = which == 3 ? imgMax.Left() : imgMin.Left();
         const auto v = static_cast<int16_t>(std::floor(left + static_cast<double>(d)));
         if (which == 3) {
-            if (v > 2049)
-                mDenNam = 2049;
+            if (v > engine::kLastYear)
+                mDenNam = engine::kLastYear;
             else
                 mDenNam = v < mTuNam + 100 ? mTuNam + 100 : v;
             mSoNam = mDenNam - mTuNam;
         } else if (which == 1) {
-            if (v < 1)
-                mTuNam = 1;
+            if (v < engine::kFirstYear)
+                mTuNam = engine::kFirstYear;
             else
                 mTuNam = v > mDenNam - 100 ? mDenNam - 100 : v;
             mSoNam = mDenNam - mTuNam;
         } else {
             const auto e = static_cast<int16_t>(Nearest(v + mSoNam));
-            if (v < 1) {
-                mTuNam = 1;
-                mDenNam = mSoNam + 1;
-            } else if (e > 2049) {
-                mDenNam = 2049;
-                mTuNam = 2049 - mSoNam;
+            if (v < engine::kFirstYear) {
+                mTuNam = engine::kFirstYear;
+                mDenNam = mSoNam + engine::kFirstYear;
+            } else if (e > engine::kLastYear) {
+                mDenNam = engine::kLastYear;
+                mTuNam = engine::kLastYear - mSoNam;
             } else {
                 mTuNam = v;
                 mDenNam = e;

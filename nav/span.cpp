@@ -3,6 +3,7 @@
 // a year outside it.
 #include "engine/tcvn3.h"
 #include "engine/textnum.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
 #include "nav/modlibrary.h"
 #include "shell/frm_calendar.h"
@@ -35,7 +36,7 @@ void FilterKey(int& KeyAscii) {
 void Normalise(forms::TextBox& box, int32_t zeroGives, int32_t highest) {
     const double v = Val(box.Text());
     if (v == 0) box.Text(engine::FormatPad(zeroGives, 4));
-    else if (v >= 2049) box.Text(engine::FormatPad(highest, 4));
+    else if (v >= engine::kLastYear) box.Text(engine::FormatPad(highest, 4));
 }
 
 }  // namespace
@@ -74,10 +75,10 @@ void frmCalendar::OnTxtDenNamKeyDown(int& KeyCode, int /*Shift*/) {
 
 // Leaving the first year only normalises it; the span is applied when the
 // last year is left.
-void frmCalendar::OnTxtTuNamLostFocus() { Normalise(txtTuNam, 1, 2048); }
+void frmCalendar::OnTxtTuNamLostFocus() { Normalise(txtTuNam, engine::kFirstYear, engine::kLastYear - 1); }
 
 void frmCalendar::OnTxtDenNamLostFocus() {
-    Normalise(txtDenNam, 2, 2049);
+    Normalise(txtDenNam, engine::kFirstYear + 1, engine::kLastYear);
     ApplyGHNam();
 }
 
@@ -114,12 +115,12 @@ void frmCalendar::ApplyGHNam() {
 void frmCalendar::CenterGHNam(int32_t y) {
     int32_t b = y + 50;
     int32_t a = b - 100;
-    if (b > 2049) {
-        a = 1949;
-        b = 2049;
-    } else if (a < 1) {
-        a = 1;
-        b = 101;
+    if (b > engine::kLastYear) {
+        a = engine::kLastYear - 100;
+        b = engine::kLastYear;
+    } else if (a < engine::kFirstYear) {
+        a = engine::kFirstYear;
+        b = engine::kFirstYear + 100;
     }
     txtTuNam.Text(engine::FormatPad(a, 4));
     txtDenNam.Text(engine::FormatPad(b, 4));
