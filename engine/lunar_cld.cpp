@@ -8,7 +8,6 @@
 #include "services.h"
 #include "tcvn3.h"
 #include "textnum.h"
-#include <ostream>
 #include "yeartable.h"
 
 namespace engine {
@@ -38,8 +37,6 @@ int64_t LeadingTwoDigits(const std::string& record) {
 }
 
 }  // namespace
-
-std::ostream& operator<<(std::ostream& out, const RecordText& text) { return out << text.str(); }
 
 bool NamNhuan(int16_t year) noexcept {
     if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -3,7 +3,6 @@
 // record without copying it.  It reads like a std::string.
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +50,5 @@ private:
 
     std::shared_ptr<const std::string> text_;
 };
-
-std::ostream& operator<<(std::ostream& out, const RecordText& text);
 
 }  // namespace engine

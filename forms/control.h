@@ -193,8 +193,8 @@ protected:
     bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     // Routes a key to the form (key preview, Tab) and to KeyDown/KeyPress;
-    // returns false when the key was consumed.  `alive` turns false when a
-    // handler destroyed the window.
+    // returns false when the key was consumed or a handler destroyed the
+    // window.  The key may come back changed by the handlers.
     bool RouteKeyDown(HWND hwnd, WPARAM& vk);
     bool RouteKeyUp(HWND hwnd, WPARAM& vk);
     bool RouteChar(HWND hwnd, WPARAM& ch);

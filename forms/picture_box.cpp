@@ -194,10 +194,8 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2, Color color
 void PictureBox::Print(const std::string& text) {
     const POINT p = ToPixel(CurrentX, CurrentY);
     SelectDrawingFont();
-    const COLORREF color = ToColorRef(ForeColor());
-    SetTextColor(dc_.get(), color);
+    SetTextColor(dc_.get(), ToColorRef(ForeColor()));
     TextOutA(dc_.get(), p.x, p.y, text.data(), static_cast<int>(text.size()));
-    if (LogDrawing) DrawLog.push_back(DrawRecord{text, CurrentX, CurrentY, color, Font()});
     CurrentX = ScaleLeft();
     CurrentY += TextHeight(text);
     Dirty();

@@ -9,20 +9,11 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "forms/control.h"
 #include "forms/mouse_router.h"
 
 namespace forms {
-
-// One text drawn by Print, recorded while drawing is logged (tests).
-struct DrawRecord {
-    std::string Text;
-    double X = 0, Y = 0;  // the box's units
-    COLORREF Color = 0;
-    FontDesc Font;
-};
 
 class PictureBox : public WindowControl, public Container {
 public:
@@ -73,10 +64,6 @@ public:
     HDC hDC();
     // Repaints the window from the image now.
     void Refresh();
-
-    // Records every Print into DrawLog while true.
-    bool LogDrawing = false;
-    std::vector<DrawRecord> DrawLog;
 
     std::function<void()> Resize;
 

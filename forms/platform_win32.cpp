@@ -1,7 +1,5 @@
 #include "forms/platform.h"
 
-#include <cstdlib>
-
 namespace forms {
 namespace {
 

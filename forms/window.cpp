@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace forms {
 
@@ -86,7 +87,6 @@ void Window::CreateSystem(const char* className, DWORD exStyle, DWORD style, con
 
 void Window::SubclassPart(HWND part, UINT_PTR partId) {
     if (!part || partId == 0) return;
-    parts_.push_back(part);
     SetWindowSubclass(part, &Window::SubclassProc, kSubclassId + partId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -119,12 +119,10 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
             RemovePropA(hwnd, kOwnedMark);
             self->hwnd_ = nullptr;
-            self->parts_.clear();
             const LRESULT r = DefSubclassProc(hwnd, msg, wParam, lParam);
             self->OnDestroyed();
             return r;
         }
-        self->parts_.erase(std::remove(self->parts_.begin(), self->parts_.end(), hwnd), self->parts_.end());
         return DefSubclassProc(hwnd, msg, wParam, lParam);
     }
     return self->Dispatch(hwnd, part, msg, wParam, lParam);

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace forms {
 
 // Sends a message to a window of this thread by calling its window procedure
@@ -62,7 +60,6 @@ private:
 
     HWND hwnd_ = nullptr;
     bool system_ = false;
-    std::vector<HWND> parts_;
 };
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/textnum.h"
+#include "print_log.h"
 #include "view_fixture.h"
 
 namespace testwin {
@@ -45,15 +46,15 @@ protected:
 
 TEST_F(Slider, OpensOnTheSpanWithCenturyLinesAndTheCentredCount) {
     form->ShowProgress(2);  // the first drawing measures in the track's own font
-    form->picProgress.LogDrawing = true;
+    forms_test::PrintLog log(form->picProgress);
     form->ShowProgress(2);
     Pump();
     EXPECT_TRUE(form->picProgress.Visible());
     EXPECT_EQ(First(), "1800");
     EXPECT_EQ(Last(), "2010");
     EXPECT_FLOAT_EQ(form->mSoNam, 210);
-    ASSERT_FALSE(form->picProgress.DrawLog.empty());
-    const forms::DrawRecord& n = form->picProgress.DrawLog.back();
+    ASSERT_FALSE(log.Records.empty());
+    const forms_test::DrawRecord& n = log.Records.back();
     EXPECT_EQ(n.Text, "211");
     const double width = form->picProgress.TextWidth("211");
     EXPECT_NEAR(n.X, (1800 + 2010 - width) / 2, 0.5);
@@ -171,12 +172,12 @@ TEST_F(Slider, LosingTheFocusClosesItAndAResizeRedrawsIt) {
     form->ShowProgress(2);
     Pump();
     ASSERT_TRUE(form->picProgress.Visible());
-    form->picProgress.LogDrawing = true;
+    forms_test::PrintLog log(form->picProgress);
     form->txtTuNam.Text("1500");
     form->OnPicCalendarNenResize();
     EXPECT_FLOAT_EQ(form->mTuNam, 1500);
-    ASSERT_FALSE(form->picProgress.DrawLog.empty());
-    EXPECT_EQ(form->picProgress.DrawLog.back().Text, "511");
+    ASSERT_FALSE(log.Records.empty());
+    EXPECT_EQ(log.Records.back().Text, "511");
 
     form->picCalendar.SetFocus();
     Pump();

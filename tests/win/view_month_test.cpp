@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tcvn3.h"
+#include "print_log.h"
 #include "view_fixture.h"
 
 namespace {
@@ -119,15 +120,12 @@ TEST_F(ViewGeometry, TheWindowSnapsBackIntoItsSizeLimits) {
 class ViewTexts : public CalendarTest {
 protected:
     // The solar and lunar texts of cell i as drawn in size mode `mode`.
-    std::vector<forms::DrawRecord> CellTexts(int i, int mode) {
+    std::vector<forms_test::DrawRecord> CellTexts(int i, int mode) {
         form->SizeMode = mode;
         form->DrawCalendar();
-        auto& p = form->picCalendar;
-        p.LogDrawing = true;
-        p.DrawLog.clear();
+        forms_test::PrintLog log(form->picCalendar);
         form->PrintNgay(static_cast<int16_t>(i), 0);
-        p.LogDrawing = false;
-        return p.DrawLog;
+        return log.Records;
     }
 };
 
@@ -216,22 +214,24 @@ TEST_F(ViewTexts, TheHeaderNamesMondayToSundayWithWeekendColours) {
     auto& p = form->picCalendar;
     for (const Case& c : cases) {
         form->SizeMode = c.mode;
-        p.LogDrawing = true;
-        p.DrawLog.clear();
-        form->DrawCalendar();
-        p.LogDrawing = false;
-        ASSERT_EQ(p.DrawLog.size(), 7u);
+        std::vector<forms_test::DrawRecord> drawn;
+        {
+            forms_test::PrintLog log(p);
+            form->DrawCalendar();
+            drawn = log.Records;
+        }
+        ASSERT_EQ(drawn.size(), 7u);
         for (size_t k = 0; k < 7; ++k) {
-            EXPECT_EQ(p.DrawLog[k].Text, (*c.names)[k]) << "mode " << c.mode << " column " << k + 1;
-            EXPECT_EQ(p.DrawLog[k].Font.Size, c.size);
-            EXPECT_FALSE(p.DrawLog[k].Font.Bold);
-            EXPECT_EQ(p.DrawLog[k].Color, k == 5 ? kBlueRef : k == 6 ? kRedRef : kBlackRef);
+            EXPECT_EQ(drawn[k].Text, (*c.names)[k]) << "mode " << c.mode << " column " << k + 1;
+            EXPECT_EQ(drawn[k].Font.Size, c.size);
+            EXPECT_FALSE(drawn[k].Font.Bold);
+            EXPECT_EQ(drawn[k].Color, k == 5 ? kBlueRef : k == 6 ? kRedRef : kBlackRef);
             // Each name is centred in its column.
             p.FontName("ABC Sans Serif");
             p.FontSize(c.size);
-            const double w = p.TextWidth(p.DrawLog[k].Text);
+            const double w = p.TextWidth(drawn[k].Text);
             const double left = static_cast<double>(k) * form->CellWidth + 2;
-            EXPECT_NEAR(p.DrawLog[k].X + w / 2, left + (form->CellWidth - 2) / 2, 1.0);
+            EXPECT_NEAR(drawn[k].X + w / 2, left + (form->CellWidth - 2) / 2, 1.0);
         }
     }
 }
@@ -248,13 +248,10 @@ protected:
 
     // Text colours drawn into cell i by the given paint sequence.
     std::vector<COLORREF> TextColours(int i, double override) {
-        auto& p = form->picCalendar;
-        p.LogDrawing = true;
-        p.DrawLog.clear();
+        forms_test::PrintLog log(form->picCalendar);
         form->PrintNgay(static_cast<int16_t>(i), override);
-        p.LogDrawing = false;
         std::vector<COLORREF> colours;
-        for (const auto& r : p.DrawLog) colours.push_back(r.Color);
+        for (const auto& r : log.Records) colours.push_back(r.Color);
         return colours;
     }
 
@@ -337,15 +334,16 @@ TEST_F(ViewLooks, TheFocusFrameIsDrawnWithTheFocusAndGoesWhenItIsLost) {
     form->DrawFocusDay(16);
 
     // Losing the focus keeps the selected fill and yellow texts, drops the frame.
-    auto& p = form->picCalendar;
-    p.LogDrawing = true;
-    p.DrawLog.clear();
-    form->OnPicCalendarLostFocus();
-    p.LogDrawing = false;
+    std::vector<forms_test::DrawRecord> drawn;
+    {
+        forms_test::PrintLog log(form->picCalendar);
+        form->OnPicCalendarLostFocus();
+        drawn = log.Records;
+    }
     EXPECT_EQ(form->flagFocus, 0);
     EXPECT_EQ(OutlineNot(16, highlight), 0);
-    ASSERT_EQ(p.DrawLog.size(), 2u);
-    EXPECT_EQ(p.DrawLog[0].Color, kYellowRef);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Color, kYellowRef);
 
     // Today's cell keeps its dark red fill, with the frame while focused.
     form->flagFocus = -1;
@@ -359,11 +357,11 @@ TEST_F(ViewLooks, LosingTheFocusWithNoFocusDayChangesNothing) {
     form->flagFocus = -1;
     std::vector<COLORREF> before;
     for (int i = 1; i <= 42; ++i) before.push_back(Pixel(Rec(i).X1, Rec(i).Y1));
-    auto& p = form->picCalendar;
-    p.LogDrawing = true;
-    form->OnPicCalendarLostFocus();
-    p.LogDrawing = false;
-    EXPECT_TRUE(p.DrawLog.empty());
+    {
+        forms_test::PrintLog log(form->picCalendar);
+        form->OnPicCalendarLostFocus();
+        EXPECT_TRUE(log.Records.empty());
+    }
     EXPECT_EQ(form->flagFocus, 0);
     for (int i = 1; i <= 42; ++i) EXPECT_EQ(Pixel(Rec(i).X1, Rec(i).Y1), before[static_cast<size_t>(i - 1)]);
 }
@@ -425,13 +423,15 @@ TEST_F(ViewModel, TheEndsOfTheCalendarHaveBlankCellsWithoutTexts) {
         auto& p = form->picCalendar;
         int blank = 0;
         for (int16_t i = 1; i <= 42; ++i) {
-            p.LogDrawing = true;
-            p.DrawLog.clear();
-            form->PrintNgay(i, 0);
-            p.LogDrawing = false;
+            size_t drawn = 0;
+            {
+                forms_test::PrintLog log(p);
+                form->PrintNgay(i, 0);
+                drawn = log.Records.size();
+            }
             const bool isBlank = form->ColObjLichLoad->Item(i)->DaySC() == 0;
             blank += isBlank;
-            EXPECT_EQ(p.DrawLog.size(), isBlank ? 0u : 2u) << year << " cell " << i;
+            EXPECT_EQ(drawn, isBlank ? 0u : 2u) << year << " cell " << i;
             // A blank cell is still filled.
             EXPECT_EQ(Pixel(Rec(i).X1, Rec(i).Y1), GetSysColor(COLOR_INFOBK)) << year << " cell " << i;
         }
@@ -464,20 +464,22 @@ TEST_F(ViewBanner, TheBannerWritesTodayInBothCalendarsByTheSizeMode) {
     for (const Case& c : cases) {
         SetToday(c.y, c.m, c.d);
         form->SizeMode = c.mode;
-        p.LogDrawing = true;
-        p.DrawLog.clear();
-        form->DrawToday();
-        p.LogDrawing = false;
-        ASSERT_EQ(p.DrawLog.size(), 2u);
-        EXPECT_EQ(engine::tcvn3_to_utf8(p.DrawLog[0].Text), engine::tcvn3_to_utf8(c.bold));
-        EXPECT_EQ(engine::tcvn3_to_utf8(p.DrawLog[1].Text), engine::tcvn3_to_utf8(c.plain));
-        EXPECT_TRUE(p.DrawLog[0].Font.Bold);
-        EXPECT_FALSE(p.DrawLog[1].Font.Bold);
-        EXPECT_EQ(p.DrawLog[0].X, 2);
-        EXPECT_EQ(p.DrawLog[0].Color, kDarkRedRef);
+        std::vector<forms_test::DrawRecord> drawn;
+        {
+            forms_test::PrintLog log(p);
+            form->DrawToday();
+            drawn = log.Records;
+        }
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(engine::tcvn3_to_utf8(drawn[0].Text), engine::tcvn3_to_utf8(c.bold));
+        EXPECT_EQ(engine::tcvn3_to_utf8(drawn[1].Text), engine::tcvn3_to_utf8(c.plain));
+        EXPECT_TRUE(drawn[0].Font.Bold);
+        EXPECT_FALSE(drawn[1].Font.Bold);
+        EXPECT_EQ(drawn[0].X, 2);
+        EXPECT_EQ(drawn[0].Color, kDarkRedRef);
         // The plain part starts right after the bold part, measured in bold.
         p.FontBold(true);
-        EXPECT_EQ(p.DrawLog[1].X, p.TextWidth(c.bold) + 2);
+        EXPECT_EQ(drawn[1].X, p.TextWidth(c.bold) + 2);
         p.FontBold(false);
     }
 }
@@ -511,18 +513,18 @@ TEST(ViewMissingFont, TheMessageShowsOncePerFrameAndTheGridStaysWithoutFrame) {
     EXPECT_EQ(form.picCalendar.Tag, "");
 
     // Paint draws only the banner now; no header, no grid lines.
-    form.picToday.LogDrawing = true;
+    forms_test::PrintLog todayLog(form.picToday);
     form.OnPaint();
     EXPECT_EQ(platform->Boxes.size(), 1u);
-    EXPECT_EQ(form.picToday.DrawLog.size(), 2u);
+    EXPECT_EQ(todayLog.Records.size(), 2u);
     EXPECT_NE(form.picCalendar.Point(form.CellWidth, 100), RGB(0, 0, 0));
 
     // Each further frame drawing reports it again and writes no weekday name;
     // with the font back the frame is drawn and marked.
-    form.picCalendar.LogDrawing = true;
+    forms_test::PrintLog calendarLog(form.picCalendar);
     form.DrawCalendar();
     EXPECT_EQ(platform->Boxes.size(), 2u);
-    EXPECT_TRUE(form.picCalendar.DrawLog.empty());
+    EXPECT_TRUE(calendarLog.Records.empty());
     forms::SimulateMissingAbcFont(false);
     form.DrawCalendar();
     EXPECT_EQ(platform->Boxes.size(), 2u);
