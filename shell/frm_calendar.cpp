@@ -38,15 +38,15 @@ void PlaceTwips(forms::Control& c, double left, double top, double width, double
 }  // namespace
 
 frmCalendar::frmCalendar()
-    : forms::Form(forms::FormStyle{true, true, false, true}),
+    : forms::Form(forms::FormStyle{.Sizable = true, .MinButton = true, .MaxButton = false, .ShowInTaskbar = true}),
       picCalendarNen(*this, forms::kScalePixels),
       picControlCLD(picCalendarNen, forms::kScaleTwips),
       cboNam(picControlCLD),
       cboThang(picControlCLD),
       picGHNam(picControlCLD, forms::kScaleTwips),
-      txtTuNam(picGHNam, forms::TextBoxStyle{false, true}),
-      txtDauCach(picGHNam, forms::TextBoxStyle{false, true}),
-      txtDenNam(picGHNam, forms::TextBoxStyle{false, true}),
+      txtTuNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
+      txtDauCach(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
+      txtDenNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
       picProgress(picCalendarNen, forms::kScalePixels),
       imgSelLeng(picProgress),
       imgMin(picProgress),

@@ -28,7 +28,8 @@ const std::string& MakerMailAddress() {
 }
 
 frmAbout::frmAbout()
-    : forms::Form(forms::FormStyle{false, false, false, false}),
+    : forms::Form(
+          forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}),
       Command1(*this),
       Frame1(*this),
       Image1(Frame1),

@@ -331,7 +331,8 @@ TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {
 
 TEST(FormsDialog, EscapeAndEnterClickTheCancelAndDefaultButtonsFromAnyControl) {
     testwin::PlatformScope platform;
-    forms::Form form{forms::FormStyle{false, false, false, false}};
+    forms::Form form{
+        forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}};
     forms::Frame frame{form};
     forms::TextBox text{frame};
     forms::Button close{form};
@@ -378,7 +379,8 @@ TEST(FormsDialog, LabelsSizeThemselvesToTheirTextAndReportClicks) {
 TEST(FormsDialog, AModalShowReturnsOnceTheFormIsUnloadedWithTheOtherFormsDisabledMeanwhile) {
     testwin::PlatformScope platform;
     forms::Form owner;
-    forms::Form dialog{forms::FormStyle{false, false, false, false}};
+    forms::Form dialog{
+        forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}};
     bool ownerEnabledInside = true;
     dialog.Unload = [&](int&) { ownerEnabledInside = IsWindowEnabled(owner.hWnd()) != FALSE; };
     PostMessageA(dialog.hWnd(), WM_CLOSE, 0, 0);
