@@ -248,10 +248,8 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             return 1;
         }
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            BeginPaint(hwnd, &ps);
+            const PaintGuard paint(hwnd);
             if (Paint) Paint();
-            EndPaint(hwnd, &ps);
             return 0;
         }
         case WM_ACTIVATE:

@@ -37,8 +37,8 @@ LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
             return 1;
         }
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
+            const PaintGuard paint(hwnd);
+            HDC dc = paint.get();
             RECT rc;
             GetClientRect(hwnd, &rc);
             const SelectGuard sel(dc, font_.get());
@@ -55,7 +55,6 @@ LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
             }
             for (Control* c : Controls())
                 if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);
-            EndPaint(hwnd, &ps);
             return 0;
         }
         case WM_SETCURSOR:

@@ -1,5 +1,6 @@
 // Owners of Win32 handles: one move-only object per handle, released in its
-// destructor, and guards for the paired calls (GetDC/ReleaseDC, SelectObject).
+// destructor, and guards for the paired calls (GetDC/ReleaseDC,
+// BeginPaint/EndPaint, SelectObject).
 #pragma once
 
 #include <windows.h>
@@ -75,6 +76,22 @@ public:
 private:
     HWND hwnd_;
     HDC dc_;
+};
+
+// BeginPaint and EndPaint around the guard's lifetime.
+class PaintGuard {
+public:
+    explicit PaintGuard(HWND hwnd) noexcept : hwnd_(hwnd) { BeginPaint(hwnd, &ps_); }
+    PaintGuard(const PaintGuard&) = delete;
+    PaintGuard& operator=(const PaintGuard&) = delete;
+    ~PaintGuard() { EndPaint(hwnd_, &ps_); }
+    HDC get() const noexcept { return ps_.hdc; }
+    // The part of the window to paint.
+    const RECT& Rect() const noexcept { return ps_.rcPaint; }
+
+private:
+    HWND hwnd_;
+    PAINTSTRUCT ps_{};
 };
 
 // Selects an object into a DC for the guard's lifetime.

@@ -229,14 +229,12 @@ LRESULT PictureBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam,
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
+            const PaintGuard paint(hwnd);
             dirty_ = false;
-            const RECT& r = ps.rcPaint;
-            BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
+            const RECT& r = paint.Rect();
+            BitBlt(paint.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
             for (Control* c : Controls())
-                if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);
-            EndPaint(hwnd, &ps);
+                if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(paint.get());
             return 0;
         }
         case WM_PRINTCLIENT:

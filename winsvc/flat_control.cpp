@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include "engine/errors.h"
+#include "forms/handles.h"
 
 namespace winsvc {
 namespace {
@@ -27,14 +28,12 @@ COLORREF Translate(uint32_t colour) {
     return out;
 }
 
-// Draws a polyline in one solid one-pixel pen, which is deleted afterwards.
+// Draws a polyline in one solid one-pixel pen.
 void DrawLines(HDC dc, uint32_t colour, const POINT* points, int count) {
-    HPEN pen = CreatePen(PS_SOLID, 1, Translate(colour));
-    HGDIOBJ old = SelectObject(dc, pen);
+    const forms::UniquePen pen(CreatePen(PS_SOLID, 1, Translate(colour)));
+    const forms::SelectGuard select(dc, pen.get());
     MoveToEx(dc, points[0].x, points[0].y, nullptr);
     for (int i = 1; i < count; ++i) LineTo(dc, points[i].x, points[i].y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 }  // namespace
@@ -99,10 +98,9 @@ void clsFlatControl::Attach(FlatTarget& objThis) {
         objThis.GetRect(left, top, width, height);
         const int scaleMode = objThis.ContainerScaleMode();
         if (scaleMode == 1) {
-            HDC screen = GetDC(nullptr);
-            const double twipsX = 1440.0 / GetDeviceCaps(screen, LOGPIXELSX);
-            const double twipsY = 1440.0 / GetDeviceCaps(screen, LOGPIXELSY);
-            ReleaseDC(nullptr, screen);
+            const forms::WindowDc screen(nullptr);
+            const double twipsX = 1440.0 / GetDeviceCaps(screen.get(), LOGPIXELSX);
+            const double twipsY = 1440.0 / GetDeviceCaps(screen.get(), LOGPIXELSY);
             objThis.Move(left + 2 * twipsX, top + 2 * twipsY, width - 4 * twipsX, height - 4 * twipsY);
         } else if (scaleMode == 3) {
             objThis.Move(left + 2, top + 2, width - 4, height - 4);
@@ -238,7 +236,8 @@ void clsFlatControl::DrawState(bool bHot, bool bDown) {
 // Inside the combo box: the outer edge, a ring that hides the control's own
 // border, and the drop-down button flat, raised or pressed.
 void clsFlatControl::PaintCombo(int state, uint32_t colour1, uint32_t colour2) {
-    HDC dc = GetDC(hWndCtl);
+    const forms::WindowDc windowDc(hWndCtl);
+    HDC dc = windowDc.get();
     const bool enabled = IsWindowEnabled(hWndCtl) != FALSE;
     RECT r = {};
     GetClientRect(hWndCtl, &r);
@@ -281,7 +280,6 @@ void clsFlatControl::PaintCombo(int state, uint32_t colour1, uint32_t colour2) {
             break;
         }
     }
-    ReleaseDC(hWndCtl, dc);
 }
 
 // Around the control, on its parent: the edge, a ring in the button face,
@@ -289,7 +287,8 @@ void clsFlatControl::PaintCombo(int state, uint32_t colour1, uint32_t colour2) {
 void clsFlatControl::PaintFrame(int state, uint32_t colour1, uint32_t colour2) {
     HWND parent = GetParent(hWndCtl);
     if (!parent) return;  // a top-level window has no parent to paint on
-    HDC dc = GetDC(parent);
+    const forms::WindowDc parentDc(parent);
+    HDC dc = parentDc.get();
     const bool enabled = IsWindowEnabled(hWndCtl) != FALSE;
     RECT r = {};
     GetWindowRect(hWndCtl, &r);
@@ -307,7 +306,6 @@ void clsFlatControl::PaintFrame(int state, uint32_t colour1, uint32_t colour2) {
             Frame3D(dc, r, kHighlight, kHighlight);
         }
     }
-    ReleaseDC(parent, dc);
 }
 
 }  // namespace winsvc
