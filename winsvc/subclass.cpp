@@ -1,5 +1,7 @@
 #include "winsvc/subclass.h"
 
+#include <commctrl.h>
+
 #include <cassert>
 #include <vector>
 
@@ -9,6 +11,11 @@ namespace winsvc {
 namespace {
 
 UINT currentMessage = 0;
+
+// The service's one entry in a window's subclass chain.
+constexpr UINT_PTR kSubclassId = 0x330;
+
+LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
 // Every value in the property lists is pointer-sized (a HANDLE), so window
 // procedures and client addresses keep all their bits on 64-bit Windows;
@@ -21,7 +28,6 @@ bool SetPropValue(HWND hwnd, const std::string& name, intptr_t value) {
     return SetPropA(hwnd, name.c_str(), reinterpret_cast<HANDLE>(value)) != FALSE;
 }
 
-std::string ProcName(const std::string& h) { return h; }
 std::string WindowCountName(const std::string& h) { return "C" + h; }
 std::string MessagePrefix(const std::string& h, UINT msg) { return h + "#" + std::to_string(msg); }
 std::string ClientCountName(const std::string& h, UINT msg) { return MessagePrefix(h, msg) + "C"; }
@@ -45,9 +51,6 @@ intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* 
     throw engine::AppError(description, number, ExeName() + ".WindowProc");
 }
 
-LRESULT CallPrevious(WNDPROC prev, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return prev ? CallWindowProcA(prev, hwnd, msg, wParam, lParam) : DefWindowProcA(hwnd, msg, wParam, lParam);
-}
 
 BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
     // Properties named by an atom rather than a string are not ours.
@@ -59,14 +62,13 @@ BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
 // A window being destroyed while still subscribed: its properties would
 // outlive it (and its handle could be reused), so the bookkeeping goes with
 // the window.  Clients that detach later find nothing and change nothing.
-void ForgetWindow(HWND hwnd, const std::string& h, WNDPROC prev) {
+void ForgetWindow(HWND hwnd, const std::string& h) {
     std::vector<std::string> names;
     EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
     const std::string messagePrefix = h + "#";
     for (const std::string& name : names)
-        if (name == ProcName(h) || name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0)
-            RemovePropA(hwnd, name.c_str());
-    if (prev) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prev));
+        if (name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0) RemovePropA(hwnd, name.c_str());
+    RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
 }
 
 }  // namespace
@@ -102,12 +104,9 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
 
     const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
     if (windowCount == 0) {
-        const LONG_PTR prev =
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassWndProc));
-        if (prev == 0) Raise(kErrCantSubclass, "Can't subclass window");
-        if (!SetPropValue(hwnd, ProcName(h), prev) || !SetPropValue(hwnd, WindowCountName(h), 1)) {
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, prev);
-            RemovePropA(hwnd, ProcName(h).c_str());
+        if (!SetWindowSubclass(hwnd, &SubclassProc, kSubclassId, 0)) Raise(kErrCantSubclass, "Can't subclass window");
+        if (!SetPropValue(hwnd, WindowCountName(h), 1)) {
+            RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
             Raise(kErrCantSubclass, "Can't subclass window");
         }
     } else {
@@ -135,11 +134,12 @@ void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
         else
             RemovePropA(hwnd, ClientCountName(h, iMsg).c_str());
 
+        // The last subscription takes the service out of the window's
+        // subclass chain, wherever it stands in it: subclassers that came
+        // later stay in place.
         const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
         if (windowCount <= 1) {
-            const intptr_t prev = PropValue(hwnd, ProcName(h));
-            if (prev != 0) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, prev);
-            RemovePropA(hwnd, ProcName(h).c_str());
+            RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
             RemovePropA(hwnd, WindowCountName(h).c_str());
         } else {
             SetPropValue(hwnd, WindowCountName(h), windowCount - 1);
@@ -150,20 +150,22 @@ void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
     }
 }
 
+namespace {
+
 // Hands a subscribed message to its clients in the order they subscribed.
-// The first client may ask for the previous procedure first (MsgResponse 2),
-// the last one for it afterwards (MsgResponse 1, its result then being the
-// message's); the previous procedure runs at most once.  The clients are read
-// once at the start, and a client that was detached by an earlier one while
-// the message is being handled is skipped rather than called.
-LRESULT CALLBACK SubclassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+// The first client may ask for the window's own processing (the rest of its
+// subclass chain) first (MsgResponse 2), the last one for it afterwards
+// (MsgResponse 1, its result then being the message's); the window's own
+// processing runs at most once.  The clients are read once at the start, and
+// a client that was detached by an earlier one while the message is being
+// handled is skipped rather than called.
+LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     const std::string h = HandleText(hwnd);
-    const auto prev = reinterpret_cast<WNDPROC>(PropValue(hwnd, ProcName(h)));
     const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
 
     LRESULT result = 0;
     if (n <= 0) {
-        result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+        result = DefSubclassProc(hwnd, msg, wParam, lParam);
     } else {
         std::vector<ISubclass*> clients;
         clients.reserve(static_cast<size_t>(n));
@@ -178,7 +180,7 @@ LRESULT CALLBACK SubclassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             if (i > 0 && FindClient(hwnd, h, msg, client) == 0) continue;
             currentMessage = msg;
             if (i == 0 && client->MsgResponse() == 2) {
-                CallPrevious(prev, hwnd, msg, wParam, lParam);
+                DefSubclassProc(hwnd, msg, wParam, lParam);
                 prevCalled = true;
             }
             currentMessage = msg;
@@ -191,17 +193,18 @@ LRESULT CALLBACK SubclassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
                 // message as if no one had been watching.
                 const bool after = FindClient(hwnd, h, msg, client) == 0 || client->MsgResponse() == 1;
                 if (!prevCalled && after) {
-                    result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+                    result = DefSubclassProc(hwnd, msg, wParam, lParam);
                     prevCalled = true;
                 }
             }
         }
-        if (!lastAsked && !prevCalled) result = CallPrevious(prev, hwnd, msg, wParam, lParam);
+        if (!lastAsked && !prevCalled) result = DefSubclassProc(hwnd, msg, wParam, lParam);
         currentMessage = outerMessage;
     }
 
-    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, prev);
+    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h);
     return result;
 }
 
+}  // namespace
 }  // namespace winsvc

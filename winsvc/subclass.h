@@ -1,9 +1,10 @@
 // MSubclass: lets objects watch single messages of single windows of this
 // process.  A client subscribes to one message of one window; from then on the
-// window's messages pass through SubclassWndProc, which hands each subscribed
-// message to its clients in the order they subscribed and calls the window's
-// previous procedure before or after them as the clients ask.  All bookkeeping
-// lives in the windows' property lists; the module keeps no tables.
+// window's messages pass through the service's entry in the window's subclass
+// chain (SetWindowSubclass), which hands each subscribed message to its
+// clients in the order they subscribed and lets the window process it before
+// or after them as the clients ask.  All bookkeeping lives in the windows'
+// property lists; the module keeps no tables.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +18,9 @@ namespace winsvc {
 class ISubclass {
 public:
     // Read while a message is being dispatched (CurrentMessage() tells which):
-    // 1 = call the previous procedure after the clients (its result is the
-    // message's result), 2 = call it before the clients, anything else = do
-    // not call it (the clients consume the message).
+    // 1 = let the window process it after the clients (its result is the
+    // message's result), 2 = before the clients, anything else = not at all
+    // (the clients consume the message).
     virtual int32_t MsgResponse() = 0;
     virtual void MsgResponse(int32_t value) = 0;
     virtual LRESULT WindowProc(HWND hwnd, UINT iMsg, WPARAM wParam, LPARAM lParam) = 0;
@@ -38,16 +39,14 @@ inline constexpr int32_t kErrExternalWindow = static_cast<int32_t>(0x8004331Cu);
 // "<exe>.WindowProc") and changes nothing when it refuses.
 void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg);
 // Ends a subscription made by AttachMessage; a subscription that does not
-// exist is ignored.  The window gets its own procedure back when its last
-// subscription ends.
+// exist is ignored.  The service leaves the window's subclass chain when the
+// window's last subscription ends; other subclasses stay.
 void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept;
 // The message being dispatched to the clients at the moment.
 UINT CurrentMessage() noexcept;
-// The window procedure installed on subscribed windows.
-LRESULT CALLBACK SubclassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Names of the window properties that hold the bookkeeping of hwnd:
-// "330" (previous procedure), "C330" (subscriptions on the window),
+// "C330" (subscriptions on the window),
 // "330#15C" (clients of message 15), "330#15#1" (client 1 of message 15).
 std::string HandleText(HWND hwnd);
 

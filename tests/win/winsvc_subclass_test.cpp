@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <new>
 #include <string>
@@ -97,17 +99,17 @@ TEST_F(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheW
     const std::string a = h_ + "#" + std::to_string(kMsgA);
     const std::string b = h_ + "#" + std::to_string(kMsgB);
     EXPECT_EQ(Prop(hwnd_, "C" + h_), 2);
-    EXPECT_EQ(Prop(hwnd_, h_), ownProc);
     EXPECT_EQ(Prop(hwnd_, a + "C"), 1);
     EXPECT_EQ(Prop(hwnd_, a + "#1"), reinterpret_cast<intptr_t>(client));
     EXPECT_EQ(Prop(hwnd_, b + "#1"), reinterpret_cast<intptr_t>(client));
-    EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&winsvc::SubclassWndProc));
     EXPECT_EQ(SendMessageA(hwnd_, kMsgA, 0, 0), 1001);
     EXPECT_EQ(events, (std::vector<std::string>{"A", "own"}));
 
     winsvc::DetachMessage(client, hwnd_, kMsgA);
     EXPECT_EQ(Prop(hwnd_, "C" + h_), 1);
-    EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&winsvc::SubclassWndProc));
+    events.clear();
+    EXPECT_EQ(SendMessageA(hwnd_, kMsgB, 0, 0), 1002);
+    EXPECT_EQ(events, (std::vector<std::string>{"A", "own"}));
 
     winsvc::DetachMessage(client, hwnd_, kMsgB);
     EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), ownProc);
@@ -243,6 +245,27 @@ TEST_F(SubclassTest, AClientDetachedDuringDispatchIsNotCalled) {
     EXPECT_EQ(events, (std::vector<std::string>{"c1", "own"}));
     winsvc::DetachMessage(&first, hwnd_, kMsgA);
     EXPECT_TRUE(Props(hwnd_).empty());
+}
+
+// Another subclasser that arrives after the service and leaves after it: the
+// service's detach must take only itself out of the window's chain.
+TEST_F(SubclassTest, DetachingBeforeALaterSubclasserKeepsThatSubclasser) {
+    struct Later {
+        static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+            if (msg == kMsgA) events.push_back("later");
+            return DefSubclassProc(hwnd, msg, wParam, lParam);
+        }
+    };
+    const LONG_PTR ownProc = GetWindowLongPtrA(hwnd_, GWLP_WNDPROC);
+    Client a("A", 1);
+    winsvc::AttachMessage(&a, hwnd_, kMsgA);
+    ASSERT_TRUE(SetWindowSubclass(hwnd_, &Later::Proc, 1, 0));
+    winsvc::DetachMessage(&a, hwnd_, kMsgA);
+    events.clear();
+    EXPECT_EQ(SendMessageA(hwnd_, kMsgA, 0, 0), 1001);
+    EXPECT_EQ(events, (std::vector<std::string>{"later", "own"}));
+    RemoveWindowSubclass(hwnd_, &Later::Proc, 1);
+    EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), ownProc);
 }
 
 TEST_F(SubclassTest, ADestroyedWindowTakesItsSubscriptionsWithIt) {

@@ -29,7 +29,7 @@ inline std::vector<std::pair<std::string, intptr_t>> SubclassProps(HWND hwnd) {
     std::string windowCount = "C";
     windowCount += h;
     for (const auto& prop : all)
-        if (prop.first == h || prop.first == windowCount || prop.first.rfind(h + "#", 0) == 0) out.push_back(prop);
+        if (prop.first == windowCount || prop.first.rfind(h + "#", 0) == 0) out.push_back(prop);
     return out;
 }
 
