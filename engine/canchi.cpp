@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "errors.h"
+#include "base/errors.h"
 #include "lunar_cld.h"
 #include "tcvn3.h"
 
@@ -36,12 +36,12 @@ const NameTables& Tables() { return gTables; }
 }  // namespace
 
 const std::string& CanNames(int index) {
-    if (index < 1 || index > 10) throw SubscriptOutOfRange();
+    if (index < 1 || index > 10) throw base::SubscriptOutOfRange();
     return Tables().can[static_cast<size_t>(index - 1)];
 }
 
 const std::string& ChiNames(int index) {
-    if (index < 1 || index > 12) throw SubscriptOutOfRange();
+    if (index < 1 || index > 12) throw base::SubscriptOutOfRange();
     return Tables().chi[static_cast<size_t>(index - 1)];
 }
 
@@ -50,7 +50,7 @@ std::string GetCanChi(int32_t can, int32_t& chi) { return CanChiName(can, chi); 
 const std::string& CanChiName(int32_t can, int32_t& chi) {
     if (can <= 0) can += 10;
     if (chi <= 0) chi += 12;
-    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw SubscriptOutOfRange();
+    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw base::SubscriptOutOfRange();
     return Tables().pair[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
 }
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "errors.h"
+#include "base/errors.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
 
     // Inserts before the item at 1-based position `before` (1 = in front).
     void AddBefore(Ref item, std::string key, int before) {
-        if (before < 1 || before > Count()) throw InvalidArgument();
+        if (before < 1 || before > Count()) throw base::InvalidArgument();
         const uint64_t code = CheckKey(key);
         if (before == 1 && head_ > 0) {
             items_[--head_] = {std::move(key), code, std::move(item)};
@@ -40,13 +40,13 @@ public:
     }
 
     const Ref& Item(int position) const {
-        if (position < 1 || position > Count()) throw InvalidArgument();
+        if (position < 1 || position > Count()) throw base::InvalidArgument();
         return items_[head_ + static_cast<size_t>(position - 1)].item;
     }
 
     const Ref& Item(std::string_view key) const {
         const Entry* e = FindEntry(key);
-        if (!e) throw InvalidArgument();
+        if (!e) throw base::InvalidArgument();
         return e->item;
     }
 
@@ -57,7 +57,7 @@ public:
     }
 
     const std::string& Key(int position) const {
-        if (position < 1 || position > Count()) throw InvalidArgument();
+        if (position < 1 || position > Count()) throw base::InvalidArgument();
         return items_[head_ + static_cast<size_t>(position - 1)].key;
     }
 
@@ -100,7 +100,7 @@ private:
 
     uint64_t CheckKey(const std::string& key) const {
         if (!key.empty() && FindEntry(key) != nullptr)
-            throw AppError("This key is already associated with an element of this collection", 457);
+            throw base::AppError("This key is already associated with an element of this collection", 457);
         return Code(key);
     }
 

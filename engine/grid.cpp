@@ -1,8 +1,8 @@
 // The 42-day month grid: six weeks, Monday first.
-#include "errors.h"
+#include "base/errors.h"
 #include "pool.h"
 #include "lunar_cld.h"
-#include "services.h"
+#include "base/services.h"
 #include "tcvn3.h"
 #include "textnum.h"
 
@@ -33,7 +33,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     const int32_t y = yearSC_;
     const int32_t m = monthSC_;
     if (y == 0 || m == 0) {
-        Services().MsgBox(tcvn3(u8"Cần nhập tháng và năm"), MsgIcon::Critical, std::string());
+        base::Services().MsgBox(tcvn3(u8"Cần nhập tháng và năm"), base::MsgIcon::Critical, std::string());
         return nullptr;
     }
     try {
@@ -112,7 +112,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
         }
         return grid;
     } catch (const std::exception&) {
-        ShowError();
+        base::ShowError();
         return nullptr;
     }
 }

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <limits>
 
-#include "errors.h"
+#include "base/errors.h"
 #include "pool.h"
-#include "services.h"
+#include "base/services.h"
 #include "tcvn3.h"
 #include "textnum.h"
 #include "yeartable.h"
@@ -17,12 +17,12 @@ constexpr int32_t kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243
 
 int32_t CheckedInt32(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw Overflow();
+        throw base::Overflow();
     return static_cast<int32_t>(v);
 }
 
 uint8_t CheckedByte(int64_t v) {
-    if (v < 0 || v > 255) throw Overflow();
+    if (v < 0 || v > 255) throw base::Overflow();
     return static_cast<uint8_t>(v);
 }
 
@@ -53,7 +53,7 @@ const std::shared_ptr<MonthLayout>& clsLunarCLD::ColMonthLC() const {
 void clsLunarCLD::YearSC(int32_t v) {
     yearSC_ = v;
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        throw Overflow();
+        throw base::Overflow();
     icrYearSC_ = NamNhuan(static_cast<int16_t>(v));
     if (strINI.empty()) strINI = RecordText(UnpackedYearRecord(kFirstYearString - kFirstYear + v));
 }
@@ -61,7 +61,7 @@ void clsLunarCLD::YearSC(int32_t v) {
 void clsLunarCLD::DaySC(int32_t v) {
     daySC_ = v;
     if (yearSC_ == 0 || monthSC_ == 0) {
-        Services().MsgBox(tcvn3(u8"Chưa nhập tháng hoặc năm"), MsgIcon::Critical, "Load data");
+        base::Services().MsgBox(tcvn3(u8"Chưa nhập tháng hoặc năm"), base::MsgIcon::Critical, "Load data");
         return;
     }
     dayEra_ = TinhDayEra();
@@ -95,7 +95,7 @@ int32_t clsLunarCLD::TinhDayEra() {
         } else if (y >= 1901 && y <= 2100) {
             a = b = 14;
         }
-        if (monthSC_ < 1 || monthSC_ > 12) throw SubscriptOutOfRange();
+        if (monthSC_ < 1 || monthSC_ > 12) throw base::SubscriptOutOfRange();
         int64_t v = kDaysBeforeMonth[monthSC_ - 1];
         if (icrYearSC_ && monthSC_ > 2) v += 1;
         const int32_t dayOfYear = CheckedInt32(v + daySC_ + a - b - 1);
@@ -103,7 +103,7 @@ int32_t clsLunarCLD::TinhDayEra() {
         dayOfYear_ = dayOfYear;
         return era;
     } catch (const std::exception&) {
-        ShowError();
+        base::ShowError();
         return 0;
     }
 }
@@ -140,7 +140,7 @@ void clsLunarCLD::TinhDayLC() {
         SetKind(month.DuThieu());
         monthLC_ = month.Ten();
     } catch (const std::exception&) {
-        ShowError();
+        base::ShowError();
     }
 }
 
@@ -280,7 +280,7 @@ void clsLunarCLD::TinhDaySC() {
             moved = true;
         }
     } catch (const std::exception&) {
-        ShowError();
+        base::ShowError();
     }
 }
 
@@ -306,7 +306,7 @@ void clsLunarCLD::LoadMonthLC(const std::string& record) {
     bool firstMonth = true;
     for (const char c : digits) {
         const int kind = c - '0';
-        if (kind < 0 || kind > 3) throw InvalidArgument();
+        if (kind < 0 || kind > 3) throw base::InvalidArgument();
         if (kind > 1) m = previous;
         auto month = MakePooled<clsLunarMonth>();
         char entry[24];
@@ -329,7 +329,7 @@ void clsLunarCLD::LoadMonthLCList(const std::string& record) {
     const std::string_view list = rec.size() > 5 ? rec.substr(5) : std::string_view();
     const int64_t x = static_cast<int64_t>(Val(rec.substr(0, 2)));
     const size_t slash = list.find('/');
-    if (slash == std::string_view::npos) throw InvalidArgument();
+    if (slash == std::string_view::npos) throw base::InvalidArgument();
     const std::string_view firstEntry = list.substr(0, slash);
     int64_t total = (!firstEntry.empty() && firstEntry.back() == 't') ? 29 - x : 30 - x;
     MonthLayout& months = Layout();

@@ -62,7 +62,7 @@ public:
 
     int32_t YearSC() const noexcept { return yearSC_; }
     // Stores the year and its leap flag and, when strINI is empty, loads the
-    // year's record.  Throws AppError when the table has no such year.
+    // year's record.  Throws base::AppError when the table has no such year.
     void YearSC(int32_t v);
     int32_t MonthSC() const noexcept { return monthSC_; }
     void MonthSC(int32_t v) noexcept { monthSC_ = v; }

@@ -1,7 +1,5 @@
 #include "textnum.h"
 
-#include <cmath>
-
 namespace engine {
 
 double Val(std::string_view text) noexcept {
@@ -45,7 +43,5 @@ std::string FormatPad(int64_t v, int minDigits) {
     if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
     return negative ? "-" + digits : digits;
 }
-
-int64_t Nearest(double x) noexcept { return static_cast<int64_t>(std::nearbyint(x)); }
 
 }  // namespace engine

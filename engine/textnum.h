@@ -16,7 +16,4 @@ double Val(std::string_view text) noexcept;
 // FormatPad(5, 2) is "05" (pattern "0#"), FormatPad(50, 4) is "0050" ("000#").
 std::string FormatPad(int64_t v, int minDigits);
 
-// Rounds to the nearest integer, a tie going to the even integer.
-int64_t Nearest(double x) noexcept;
-
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <vector>
 #include <cstdint>
 
-#include "errors.h"
+#include "base/errors.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ public:
     std::string Read(int number) const override {
         const std::string_view s = NativeYearString(number - (kFirstYearString - kFirstYear));
         if (number < kFirstYearString || number > kLastYearString)
-            throw AppError("Resource with identifier '" + std::to_string(number) + "' not found", 326);
+            throw base::AppError("Resource with identifier '" + std::to_string(number) + "' not found", 326);
         return std::string(s);
     }
 };
@@ -96,14 +96,14 @@ std::string DecodeYearRecord(std::string_view stored) {
 // codes as decimal text), every other character one month entry whose code
 // minus the entry offset ends in the kind digit.
 std::string DecodeYearRecordLong(std::string_view stored) {
-    if (stored.size() < 2) throw InvalidArgument();
+    if (stored.size() < 2) throw base::InvalidArgument();
     std::string reversed(stored.rbegin(), stored.rend());
     std::string out = std::to_string(Code(reversed[0])) + std::to_string(Code(reversed[1]));
     out += '\\';
     for (size_t i = 2; i < reversed.size(); ++i) {
         const std::string text = std::to_string(Code(reversed[i]) - kEntryOffset);
         const int kind = text.back() - '0';
-        if (kind < 0 || kind > 3) throw InvalidArgument();
+        if (kind < 0 || kind > 3) throw base::InvalidArgument();
         if (i > 2) out += '/';
         out.append(text, 0, text.size() - 1);
         out += kKinds[kind];

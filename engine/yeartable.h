@@ -30,7 +30,7 @@ class YearTableSource {
 public:
     virtual ~YearTableSource() = default;
     // The stored string number `number`, each character one 8-bit code.
-    // Throws AppError when the table has no such string.
+    // Throws base::AppError when the table has no such string.
     virtual std::string Read(int number) const = 0;
 };
 
@@ -46,7 +46,7 @@ std::string_view NativeYearString(int year) noexcept;
 
 // DecodeYearRecord of string `number` of the current table, unpacked once per
 // table and kept: the records never change while the program runs.  Throws
-// AppError when the table has no such string.
+// base::AppError when the table has no such string.
 std::shared_ptr<const std::string> UnpackedYearRecord(int number);
 
 // Unpacks a stored string into a year record (compact form for stored strings

@@ -1,6 +1,6 @@
 #include "forms/combo_box.h"
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace forms {
 namespace {
@@ -32,7 +32,7 @@ ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
 }
 
 void ComboBox::SetGeometry(const Geometry& g) {
-    if (g.Width < 0 || g.Height < 0) throw engine::InvalidPropertyValue();
+    if (g.Width < 0 || g.Height < 0) throw base::InvalidPropertyValue();
     Geometry keep = g;
     // The window height of a drop-down combo box is how far its list drops.
     if (Parent()) keep.Height = DropHeight() * Parent()->UnitsPerPixelY();
@@ -47,17 +47,17 @@ void ComboBox::AddItem(const std::string& text, int index) {
     if (index < 0) {
         r = CallProc(hWnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     } else {
-        if (index > ListCount()) throw engine::InvalidArgument();
+        if (index > ListCount()) throw base::InvalidArgument();
         r = CallProc(hWnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
         if (listIndex_ >= index) ++listIndex_;
     }
-    if (r < 0) throw engine::AppError("Out of memory", 7);
+    if (r < 0) throw base::AppError("Out of memory", 7);
     newIndex_ = static_cast<int>(r);
     CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(r), 0);
 }
 
 void ComboBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) throw engine::InvalidArgument();
+    if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
     CallProc(hWnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
@@ -87,18 +87,18 @@ std::string ComboBox::List(int index) const {
 }
 
 int32_t ComboBox::ItemData(int index) const {
-    if (index < 0 || index >= ListCount()) throw engine::InvalidArgument();
+    if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
     return static_cast<int32_t>(CallProc(hWnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
 }
 
 void ComboBox::ItemData(int index, int32_t data) {
-    if (index < 0 || index >= ListCount()) throw engine::InvalidArgument();
+    if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
     CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
 }
 
 void ComboBox::ListIndex(int index) {
     if (!hWnd()) return;
-    if (index < -1 || index >= ListCount()) throw engine::InvalidArgument();
+    if (index < -1 || index >= ListCount()) throw base::InvalidArgument();
     ++quiet_;
     CallProc(hWnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     --quiet_;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/errors.h"
-#include "engine/textnum.h"
+#include "base/errors.h"
+#include "base/rounding.h"
 #include "forms/form.h"
 #include "forms/platform.h"
 
 namespace forms {
 namespace {
 
-int ToPixels(double v) { return static_cast<int>(engine::Nearest(v)); }
+int ToPixels(double v) { return static_cast<int>(base::Nearest(v)); }
 
 }  // namespace
 
@@ -67,14 +67,14 @@ double Container::ScaleHeight() const {
 }
 
 void Container::ScaleWidth(double v) {
-    if (v == 0) throw engine::InvalidPropertyValue();
+    if (v == 0) throw base::InvalidPropertyValue();
     x_.fixedSpan = true;
     x_.span = v;
     mode_ = kScaleUser;
 }
 
 void Container::ScaleHeight(double v) {
-    if (v == 0) throw engine::InvalidPropertyValue();
+    if (v == 0) throw base::InvalidPropertyValue();
     y_.fixedSpan = true;
     y_.span = v;
     mode_ = kScaleUser;
@@ -188,7 +188,7 @@ WindowControl::Scale WindowControl::ScaleOf(const Container& c) {
 }
 
 void WindowControl::SetGeometry(const Geometry& g) {
-    if (g.Width < 0 || g.Height < 0) throw engine::InvalidPropertyValue();
+    if (g.Width < 0 || g.Height < 0) throw base::InvalidPropertyValue();
     HWND h = hWnd();
     if (!h || !Parent()) return;
     const Container& c = *Parent();

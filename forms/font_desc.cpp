@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/textnum.h"
+#include "base/rounding.h"
 
 namespace forms {
 
 int FontHeightPixels(double points) {
     const WindowDc dc(nullptr);
     const int dpi = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
-    return -static_cast<int>(engine::Nearest(points * dpi / 72.0));
+    return -static_cast<int>(base::Nearest(points * dpi / 72.0));
 }
 
 UniqueFont CreateFontFor(const FontDesc& desc) {

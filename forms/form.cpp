@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/errors.h"
-#include "engine/textnum.h"
+#include "base/errors.h"
+#include "base/rounding.h"
 #include "forms/button.h"
 #include "forms/menu.h"
 #include "forms/platform.h"
@@ -24,8 +24,8 @@ bool ShownInForm(HWND control, HWND form) {
     return true;
 }
 
-int TwipsToPixelsX(double v) { return static_cast<int>(engine::Nearest(v / TwipsPerPixelX())); }
-int TwipsToPixelsY(double v) { return static_cast<int>(engine::Nearest(v / TwipsPerPixelY())); }
+int TwipsToPixelsX(double v) { return static_cast<int>(base::Nearest(v / TwipsPerPixelX())); }
+int TwipsToPixelsY(double v) { return static_cast<int>(base::Nearest(v / TwipsPerPixelY())); }
 
 }  // namespace
 
@@ -95,8 +95,8 @@ double Form::Height() const {
 
 void Form::Move(double left, double top, double width, double height) {
     if (!hWnd()) return;
-    if (Minimized()) throw engine::AppError("Can't move or size a minimized or maximized window", 384);
-    if (width < 0 || height < 0) throw engine::InvalidPropertyValue();
+    if (Minimized()) throw base::AppError("Can't move or size a minimized or maximized window", 384);
+    if (width < 0 || height < 0) throw base::InvalidPropertyValue();
     SetWindowPos(hWnd(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
                  TwipsToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,14 +1,14 @@
 #include "forms/image.h"
 
-#include "engine/errors.h"
-#include "engine/textnum.h"
+#include "base/errors.h"
+#include "base/rounding.h"
 
 namespace forms {
 
 ImageArea::ImageArea(Container& parent) : Control(parent) {}
 
 void ImageArea::SetGeometry(const Geometry& g) {
-    if (g.Width < 0 || g.Height < 0) throw engine::InvalidPropertyValue();
+    if (g.Width < 0 || g.Height < 0) throw base::InvalidPropertyValue();
     InvalidateContainer();
     geometry_ = g;
     InvalidateContainer();
@@ -28,10 +28,10 @@ RECT ImageArea::PixelRect() const {
     RECT rc = {};
     if (!Parent()) return rc;
     const Container& c = *Parent();
-    rc.left = static_cast<LONG>(engine::Nearest(c.XToPixel(geometry_.Left)));
-    rc.top = static_cast<LONG>(engine::Nearest(c.YToPixel(geometry_.Top)));
-    rc.right = rc.left + static_cast<LONG>(engine::Nearest(geometry_.Width / c.UnitsPerPixelX()));
-    rc.bottom = rc.top + static_cast<LONG>(engine::Nearest(geometry_.Height / c.UnitsPerPixelY()));
+    rc.left = static_cast<LONG>(base::Nearest(c.XToPixel(geometry_.Left)));
+    rc.top = static_cast<LONG>(base::Nearest(c.YToPixel(geometry_.Top)));
+    rc.right = rc.left + static_cast<LONG>(base::Nearest(geometry_.Width / c.UnitsPerPixelX()));
+    rc.bottom = rc.top + static_cast<LONG>(base::Nearest(geometry_.Height / c.UnitsPerPixelY()));
     return rc;
 }
 

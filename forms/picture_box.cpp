@@ -1,12 +1,12 @@
 #include "forms/picture_box.h"
 
-#include "engine/textnum.h"
+#include "base/rounding.h"
 #include "forms/platform.h"
 
 namespace forms {
 namespace {
 
-LONG Px(double v) { return static_cast<LONG>(engine::Nearest(v)); }
+LONG Px(double v) { return static_cast<LONG>(base::Nearest(v)); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/services.h"
+#include "base/services.h"
 
 namespace forms {
 
@@ -28,12 +28,12 @@ enum MsgStyle : unsigned {
     kInformation = 64,
 };
 
-class Platform : public engine::EngineServices {
+class Platform : public base::EngineServices {
 public:
     // Shows a message box; returns the button pressed (IDOK, ...).  An empty
     // title means the application's name.
     virtual int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) = 0;
-    void MsgBox(const std::string& text, engine::MsgIcon icon, const std::string& title) override {
+    void MsgBox(const std::string& text, base::MsgIcon icon, const std::string& title) override {
         MsgBoxEx(text, static_cast<unsigned>(icon), title);
     }
     void Beep() override = 0;

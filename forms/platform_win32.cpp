@@ -89,7 +89,7 @@ Platform& App() { return gPlatform ? *gPlatform : gWin32; }
 
 void SetPlatform(Platform* p) {
     gPlatform = p;
-    engine::SetServices(&App());
+    base::SetServices(&App());
 }
 
 const std::string& AppTitle() {

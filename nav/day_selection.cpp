@@ -2,6 +2,7 @@
 // the grid gets the focus, and set to today by a click on the date banner.
 // Choosing a day of the previous or next month loads that month; the page
 // keys, Home and End step the selectors; Escape closes the window.
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "forms/platform.h"
 #include "nav/modlibrary.h"
@@ -135,11 +136,11 @@ void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, do
     if (button != forms::kButtonLeft) return;
     const double sw = picCalendar.ScaleWidth();
     const double sh = picCalendar.ScaleHeight();
-    const int64_t w = engine::Nearest(CellWidth);
-    const int64_t h = engine::Nearest(CellHeight);
+    const int64_t w = base::Nearest(CellWidth);
+    const int64_t h = base::Nearest(CellHeight);
     if (y > 24 && y < sh - 2 && x < sw - 2 && w > 0 && h > 0) {
-        const int64_t row = engine::Nearest(y - 22 - 2) / h;
-        const int64_t col = engine::Nearest(x) / w;
+        const int64_t row = base::Nearest(y - 22 - 2) / h;
+        const int64_t col = base::Nearest(x) / w;
         IndexHover = row >= 0 && row < 6 && col >= 0 && col < 7 ? static_cast<int32_t>(col + row * 7 + 1) : 0;
     } else {
         IndexHover = 0;

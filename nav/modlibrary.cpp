@@ -1,5 +1,6 @@
 #include "nav/modlibrary.h"
 
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "forms/platform.h"
@@ -89,7 +90,7 @@ void SelectAllText(forms::TextBox& box) {
 }
 
 std::string ReformatTyped(const std::string& text, int digits) {
-    std::string out = IsNumberText(text) ? engine::FormatPad(engine::Nearest(engine::Val(text)), digits) : text;
+    std::string out = IsNumberText(text) ? engine::FormatPad(base::Nearest(engine::Val(text)), digits) : text;
     if (static_cast<int>(out.size()) > digits) out = out.substr(out.size() - static_cast<size_t>(digits));
     return out;
 }

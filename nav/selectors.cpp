@@ -1,6 +1,7 @@
 // The month and year selectors: picking an entry loads that month at once;
 // typed digits are reformatted while typing and committed when the selector
 // loses the focus.
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "forms/platform.h"
@@ -10,7 +11,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 using engine::Val;
 
 // Rewrites the typed text of a selector (see nav::ReformatTyped) and puts the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "forms/platform.h"
@@ -13,7 +14,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 
 constexpr double kTrackUnits = engine::kLastYear - engine::kFirstYear;  // one unit per year
 constexpr forms::Color kBarRed = 0x000000C0;

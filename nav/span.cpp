@@ -1,6 +1,7 @@
 // The year span: the two boxes that bound the years the year selector lists,
 // the check and application of a new span, and the recentring of the span on
 // a year outside it.
+#include "base/rounding.h"
 #include "engine/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
@@ -11,7 +12,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 using engine::Val;
 
 void Reformat(forms::TextBox& box) {

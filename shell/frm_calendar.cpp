@@ -2,6 +2,7 @@
 // menu and its close.
 #include "shell/frm_calendar.h"
 
+#include "base/rounding.h"
 #include "engine/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
@@ -234,8 +235,8 @@ void frmCalendar::InitFormLoad() {
     SetThinEdge(picGHNam.hWnd());
     nav::FillCboThang(cboThang);
     SetComboDropHeight(cboThang, 220);
-    nav::FillCboNam(cboNam, static_cast<int32_t>(engine::Nearest(engine::Val(txtTuNam.Text()))),
-                    static_cast<int32_t>(engine::Nearest(engine::Val(txtDenNam.Text()))));
+    nav::FillCboNam(cboNam, static_cast<int32_t>(base::Nearest(engine::Val(txtTuNam.Text()))),
+                    static_cast<int32_t>(base::Nearest(engine::Val(txtDenNam.Text()))));
     SetComboDropHeight(cboNam, 270);
     SetupToolTip();
     DrawCalendar();
@@ -279,13 +280,13 @@ void SetThinEdge(HWND hWnd) {
 }
 
 void SetComboDropHeight(forms::ComboBox& cbo, int16_t nHeight) {
-    const double left = static_cast<double>(engine::Nearest(cbo.Left()));
-    const double top = static_cast<double>(engine::Nearest(cbo.Top()));
-    const double width = static_cast<double>(engine::Nearest(cbo.Width()));
+    const double left = static_cast<double>(base::Nearest(cbo.Left()));
+    const double top = static_cast<double>(base::Nearest(cbo.Top()));
+    const double width = static_cast<double>(base::Nearest(cbo.Width()));
     const forms::Container& p = *cbo.Parent();
-    MoveWindow(cbo.hWnd(), static_cast<int>(engine::Nearest(p.XToPixel(left))),
-               static_cast<int>(engine::Nearest(p.YToPixel(top))),
-               static_cast<int>(engine::Nearest(width / p.UnitsPerPixelX())), nHeight, TRUE);
+    MoveWindow(cbo.hWnd(), static_cast<int>(base::Nearest(p.XToPixel(left))),
+               static_cast<int>(base::Nearest(p.YToPixel(top))),
+               static_cast<int>(base::Nearest(width / p.UnitsPerPixelX())), nHeight, TRUE);
     cbo.Move(left, top, width);
 }
 

@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace shell {
 
 std::string ResourceYearTable::Read(int number) const {
     auto notFound = [number] {
-        return engine::AppError("Resource with identifier '" + std::to_string(number) + "' not found", 326);
+        return base::AppError("Resource with identifier '" + std::to_string(number) + "' not found", 326);
     };
     if (number < 0 || number > 0xFFFF) throw notFound();
     // String tables are stored in blocks of 16: block n holds strings 16(n-1) to 16n-1,

@@ -2,6 +2,7 @@
 // and the dotted focus frame.
 #include <string>
 
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "shell/frm_calendar.h"
 #include "view/size_modes.h"
@@ -9,7 +10,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 
 bool ValidCell(const std::shared_ptr<engine::DayGrid>& grid, int16_t index) {
     return grid && index >= 1 && index <= 42 && index <= grid->Count();

@@ -1,6 +1,7 @@
 // The fixed part of the month view: border, weekday header and grid lines,
 // the cell layout, and the window's Paint reaction.
-#include "engine/errors.h"
+#include "base/errors.h"
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
@@ -10,7 +11,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 
 constexpr const char* kMissingFontMessage = "Can cai dat font 'ABC Sans Serif' truoc khi chay chuong trinh!";
 
@@ -68,7 +69,7 @@ int16_t frmCalendar::DrawCalendar() {
         p.FillBox(2, 2, sw - 3, 24, kHeaderYellow);
         p.Line(1, 25, sw - 2, 25, kLightGrey);
 
-        if (!forms::AbcFontAvailable()) throw engine::AppError("Font not found", 380);
+        if (!forms::AbcFontAvailable()) throw base::AppError("Font not found", 380);
         const view::SizeModeLook& look = view::LookOf(SizeMode);
         p.FontName("ABC Sans Serif");
         p.FontSize(look.HeaderFontSize);

@@ -1,6 +1,7 @@
 // Window layout: keeps the window within its size limits and places the
 // controls in the pane; chooses the size mode of the month view.  Nothing is
 // drawn here: the month view is redrawn by the Paint reaction.
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "shell/frm_calendar.h"
 #include "view/size_modes.h"
@@ -8,7 +9,7 @@
 namespace shell {
 namespace {
 
-using engine::Nearest;
+using base::Nearest;
 
 // Each layout step runs on its own: a step that fails (while the window is
 // minimized its size cannot be set, and a pane too small gives negative

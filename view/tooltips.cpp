@@ -2,6 +2,7 @@
 // the cell under the pointer.
 #include <cmath>
 
+#include "base/rounding.h"
 #include "engine/tcvn3.h"
 #include "engine/textnum.h"
 #include "shell/frm_calendar.h"
@@ -10,7 +11,7 @@
 namespace shell {
 
 using engine::FormatPad;
-using engine::Nearest;
+using base::Nearest;
 using engine::tcvn3;
 
 winsvc::clsToolTip& frmCalendar::objToolTip() {

@@ -3,7 +3,7 @@
 #include <ole2.h>
 #include <olectl.h>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "forms/handles.h"
 
 namespace winsvc {
@@ -65,7 +65,7 @@ void clsFlatControl::Attach(FlatTarget& objThis) {
         hwnd = nullptr;
     }
     if (!hwnd)
-        throw engine::AppError(
+        throw base::AppError(
             "Incorrect control type passed to 'Attach' parameter - must be a control with a hWnd property.",
             kErrIncorrectControl, ExeName() + ".cFlatControl");
 

@@ -44,7 +44,7 @@ protected:
     ~FlatTarget() = default;
 };
 
-// Raised by Attach for a control without a window (engine::AppError::Number).
+// Raised by Attach for a control without a window (base::AppError::Number).
 inline constexpr int32_t kErrIncorrectControl = static_cast<int32_t>(0x80040419u);
 
 class clsFlatControl final : public ISubclass {
@@ -55,7 +55,7 @@ public:
     clsFlatControl& operator=(const clsFlatControl&) = delete;
 
     // Lets go of the control attached before, then attaches to objThis.
-    // Throws engine::AppError (source "<exe>.cFlatControl") when the control
+    // Throws base::AppError (source "<exe>.cFlatControl") when the control
     // has no window; a control whose messages cannot be watched simply
     // keeps its own look.
     void Attach(FlatTarget& objThis);

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace winsvc {
 namespace {
@@ -48,7 +48,7 @@ intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* 
 }
 
 [[noreturn]] void Raise(int32_t number, const char* description) {
-    throw engine::AppError(description, number, ExeName() + ".WindowProc");
+    throw base::AppError(description, number, ExeName() + ".WindowProc");
 }
 
 

@@ -29,13 +29,13 @@ protected:
     ~ISubclass() = default;
 };
 
-// Error numbers raised by AttachMessage (engine::AppError::Number).
+// Error numbers raised by AttachMessage (base::AppError::Number).
 inline constexpr int32_t kErrCantSubclass = static_cast<int32_t>(0x80043319u);
 inline constexpr int32_t kErrAlreadyHandled = static_cast<int32_t>(0x8004331Au);
 inline constexpr int32_t kErrInvalidWindow = static_cast<int32_t>(0x8004331Bu);
 inline constexpr int32_t kErrExternalWindow = static_cast<int32_t>(0x8004331Cu);
 
-// Subscribes iwp to message iMsg of hwnd.  Throws engine::AppError (source
+// Subscribes iwp to message iMsg of hwnd.  Throws base::AppError (source
 // "<exe>.WindowProc") and changes nothing when it refuses.
 void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg);
 // Ends a subscription made by AttachMessage; a subscription that does not

@@ -1,3 +1,4 @@
+#include "base/rounding.h"
 #include "winsvc/tooltip.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::string TrimBlanks(const std::string& text) {
 }  // namespace
 
 int32_t FontHeightForPoints(double points, int dpi) {
-    return -static_cast<int32_t>(engine::Nearest(points * dpi / 72.0));
+    return -static_cast<int32_t>(base::Nearest(points * dpi / 72.0));
 }
 
 HHOOK ToolTipHook() noexcept { return hHookToolTip; }

@@ -59,7 +59,7 @@ TEST(Fuzz, DecodersOnAMillionArbitraryStoredStrings) {
         if (stored.size() >= 2) {
             try {
                 totalLength += engine::DecodeYearRecordLong(stored).size();
-            } catch (const engine::AppError&) {
+            } catch (const base::AppError&) {
                 // a malformed entry is a run-time error for the caller
             }
         }
@@ -78,7 +78,7 @@ TEST(Fuzz, DayPipelineOnArbitraryRecordsReportsAndGoesOn) {
     // missing-date box.
     ASSERT_FALSE(services.boxes.empty());
     for (const ShownBox& box : services.boxes) {
-        EXPECT_EQ(box.icon, engine::MsgIcon::Critical);
+        EXPECT_EQ(box.icon, base::MsgIcon::Critical);
         EXPECT_TRUE(box.title == "Error" || box.title == "Load data") << box.title;
     }
 }

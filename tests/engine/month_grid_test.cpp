@@ -187,6 +187,6 @@ TEST(MonthGrid, WithoutMonthOrYearShowsTheBoxAndReturnsNothing) {
     EXPECT_EQ(day.LoadIntoColl(), nullptr);
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(Utf8(services.boxes[0].text), "Cần nhập tháng và năm");
-    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_EQ(services.boxes[0].icon, base::MsgIcon::Critical);
     EXPECT_EQ(services.boxes[0].title, "");
 }

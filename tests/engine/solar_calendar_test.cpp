@@ -78,7 +78,7 @@ TEST(DaySC, WithoutYearOrMonthShowsTheLoadDataBoxAndComputesNothing) {
     day.DaySC(6);  // month still missing
     ASSERT_EQ(services.boxes.size(), 2u);
     EXPECT_EQ(Utf8(services.boxes[0].text), "Chưa nhập tháng hoặc năm");
-    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_EQ(services.boxes[0].icon, base::MsgIcon::Critical);
     EXPECT_EQ(services.boxes[0].title, "Load data");
     EXPECT_EQ(day.DaySC(), 6);
     EXPECT_EQ(day.DayEra(), 0);
@@ -95,6 +95,6 @@ TEST(DayEra, AMonthOutsideOneToTwelveIsReportedAndGivesZero) {
     EXPECT_EQ(day.DayEra(), 0);
     ASSERT_FALSE(services.boxes.empty());
     EXPECT_EQ(services.boxes[0].title, "Error");
-    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_EQ(services.boxes[0].icon, base::MsgIcon::Critical);
     EXPECT_GE(services.beeps, 1);
 }

@@ -5,26 +5,26 @@
 #include <vector>
 
 #include "engine/lunar_cld.h"
-#include "engine/services.h"
+#include "base/services.h"
 #include "engine/tcvn3.h"
 
 namespace enginetest {
 
 struct ShownBox {
     std::string text;
-    engine::MsgIcon icon;
+    base::MsgIcon icon;
     std::string title;
 };
 
 // Records what the engine shows instead of showing it.
-class RecordingServices : public engine::EngineServices {
+class RecordingServices : public base::EngineServices {
 public:
-    RecordingServices() { engine::SetServices(this); }
-    ~RecordingServices() override { engine::SetServices(nullptr); }
+    RecordingServices() { base::SetServices(this); }
+    ~RecordingServices() override { base::SetServices(nullptr); }
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;
 
-    void MsgBox(const std::string& text, engine::MsgIcon icon, const std::string& title) override {
+    void MsgBox(const std::string& text, base::MsgIcon icon, const std::string& title) override {
         boxes.push_back({text, icon, title});
     }
     void Beep() override { ++beeps; }

@@ -175,7 +175,7 @@ TEST(YearSC, AHeldRecordIsKeptWhenTheYearChanges) {
 TEST(YearSC, AYearOutsideTheTableIsAnError) {
     for (int y : {0, 2050, -5}) {
         engine::clsLunarCLD day;
-        EXPECT_THROW(day.YearSC(y), engine::AppError) << y;
+        EXPECT_THROW(day.YearSC(y), base::AppError) << y;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(LunarYearLayout, AnExplicitRecordWithoutSlashIsReportedAndThePipelineGoesOn
     day.DaySC(1);
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].title, "Error");
-    EXPECT_EQ(services.boxes[0].icon, engine::MsgIcon::Critical);
+    EXPECT_EQ(services.boxes[0].icon, base::MsgIcon::Critical);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_FALSE(day.DayCC().empty());  // later steps still ran
     EXPECT_EQ(day.DayEra(), Day(2001, 1, 1).DayEra());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/rounding.h"
 #include "engine/textnum.h"
 #include "print_log.h"
 #include "view_fixture.h"
@@ -102,7 +103,7 @@ TEST_F(Slider, ThePointerGoesOntoTheMatchingArea) {
         const RECT r = areas[place]->PixelRect();
         EXPECT_GE(cursor.x, r.left - 1) << int(place);
         EXPECT_LE(cursor.x, r.right + 1) << int(place);
-        EXPECT_EQ(cursor.y, static_cast<LONG>(engine::Nearest(form->picProgress.Height()) / 2)) << int(place);
+        EXPECT_EQ(cursor.y, static_cast<LONG>(base::Nearest(form->picProgress.Height()) / 2)) << int(place);
         EXPECT_EQ(platform->Screen, areas[place]->MouseIcon()) << int(place);
         EXPECT_NE(platform->Screen, nullptr);
     }
@@ -139,8 +140,8 @@ TEST_F(Slider, AMoveFollowsThePointerAndTheReleasePlacesTheAreas) {
     const double left = form->imgMin.Left();
     Drag(2, 19, false);
     const double units = 19 * form->picProgress.UnitsPerPixelX();
-    const int64_t d = engine::Nearest(units * form->picProgress.ScaleWidth()) /
-                      engine::Nearest(form->picProgress.Width()) / static_cast<int64_t>(forms::TwipsPerPixelX());
+    const int64_t d = base::Nearest(units * form->picProgress.ScaleWidth()) /
+                      base::Nearest(form->picProgress.Width()) / static_cast<int64_t>(forms::TwipsPerPixelX());
     EXPECT_GT(d, 0);
     EXPECT_FLOAT_EQ(form->mTuNam, static_cast<float>(std::floor(left + static_cast<double>(d))));
     EXPECT_TRUE(form->flagDragSel);
@@ -164,7 +165,7 @@ TEST_F(Slider, QueuedMovesEndOnTheNewestSpan) {
     PostMessageA(track, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x0 - 20, y));
     PostMessageA(track, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x0 - 60, y));
     Pump();
-    EXPECT_EQ(First(), engine::FormatPad(engine::Nearest(form->mTuNam), 4));
+    EXPECT_EQ(First(), engine::FormatPad(base::Nearest(form->mTuNam), 4));
     SendMessageA(track, WM_LBUTTONUP, 0, MAKELPARAM(x0 - 60, y));
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/flat_control.h"
 
@@ -334,7 +334,7 @@ TEST_F(FlatControlTest, AControlWithoutAWindowIsRefusedAndTheOldOneReleased) {
         try {
             flat.Attach(*bad);
             ADD_FAILURE() << "no error for " << bad->type;
-        } catch (const engine::AppError& e) {
+        } catch (const base::AppError& e) {
             EXPECT_EQ(e.Number, static_cast<int32_t>(0x80040419u));
             EXPECT_EQ(e.Source, "win_tests.cFlatControl");
             EXPECT_EQ(e.Description,

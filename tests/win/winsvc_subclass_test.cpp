@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 
@@ -150,7 +150,7 @@ TEST_F(SubclassTest, RefusalsRaiseNumberedErrorsAndChangeNothing) {
         try {
             winsvc::AttachMessage(&client, c.hwnd, kMsgA);
             ADD_FAILURE() << "no error for " << c.description;
-        } catch (const engine::AppError& e) {
+        } catch (const base::AppError& e) {
             EXPECT_EQ(e.Number, c.number) << c.description;
             EXPECT_EQ(e.Description, c.description);
             EXPECT_EQ(e.Source, "win_tests.WindowProc");

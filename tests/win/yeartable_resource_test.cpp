@@ -1,7 +1,7 @@
 // The executable's string table and the compiled-in copy hold the same bytes.
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/yeartable.h"
 #include "shell/yeartable_resource.h"
 
@@ -17,5 +17,5 @@ TEST(ResourceYearTable, EveryYearMatchesTheNativeCopy) {
 TEST(ResourceYearTable, NumbersOutsideTheTableAreErrors) {
     const shell::ResourceYearTable table;
     for (int number : {1006, 3056, 0, -1, 70000})
-        EXPECT_THROW(table.Read(number), engine::AppError) << number;
+        EXPECT_THROW(table.Read(number), base::AppError) << number;
 }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace base {
 
 class AppError : public std::runtime_error {
 public:
@@ -32,4 +32,4 @@ inline AppError InvalidPropertyValue() { return AppError("Invalid property value
 // empty when there is none.
 std::string CurrentErrorDescription();
 
-}  // namespace engine
+}  // namespace base

@@ -1,11 +1,11 @@
-#include "services.h"
+#include "base/services.h"
 
 #include <cstdio>
 #include <exception>
 
-#include "errors.h"
+#include "base/errors.h"
 
-namespace engine {
+namespace base {
 namespace {
 
 // Without a window program: message boxes go to stderr.
@@ -48,4 +48,4 @@ void ShowError() {
     Services().MsgBox(description, MsgIcon::Critical, "Error");
 }
 
-}  // namespace engine
+}  // namespace base

@@ -1,11 +1,11 @@
-// The few platform services the engine needs: a message box, a beep and the
-// screen-wide mouse pointer.  The window program installs its own; tests install
-// a recorder.  Without one, the engine writes message boxes to stderr.
+// The few platform services that portable code (the engine) needs: a message
+// box, a beep and the screen-wide mouse pointer.  The window program installs
+// its own; tests install a recorder.  Without one, message boxes go to stderr.
 #pragma once
 
 #include <string>
 
-namespace engine {
+namespace base {
 
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 
@@ -22,8 +22,8 @@ EngineServices& Services();
 // Installs s as the engine's services; nullptr restores the default.
 void SetServices(EngineServices* s);
 
-// The engine's error box: beep, default pointer, then a critical message box
+// The error box: beep, default pointer, then a critical message box
 // titled "Error" with the description of the exception being handled.
 void ShowError();
 
-}  // namespace engine
+}  // namespace base
