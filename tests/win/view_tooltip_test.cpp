@@ -42,14 +42,13 @@ TEST_F(DayTooltips, TextAndTitleOfADay) {
     Show(2026, 6);
     const int cell = CellOf(8, 6);
     EXPECT_EQ(Title(cell - 1), tcvn3(u8"Thứ Hai 08-06-2026"));
-    const engine::clsLunarCLD& d = *form->ColObjLichLoad->Item(cell);
-    const std::string expected = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (" +
-                                 (d.ThangDuThieu() == "t" ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ")) +
-                                 (d.ICRMonthLC() ? tcvn3(u8", Nhuận") : std::string()) + tcvn3(u8") Năm ") +
-                                 d.YearCC() + "\r\n" + tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") +
-                                 d.MonthCC() + ")";
-    EXPECT_EQ(ToolText(cell - 1), expected);
-    EXPECT_NE(ToolText(cell - 1).find("\r\n(Ng"), std::string::npos) << "line 2 starts after CR LF";
+    // 8 June 2026 (Julian day 2461200) is the 23rd day of the fourth lunar
+    // month of Bính Ngọ, a short month (its first day is 17 May, the next
+    // month's 15 June); the day is Quí Sửu (stem (JD + 9) mod 10, branch
+    // (JD + 1) mod 12), and the fourth month of a Bính year (whose first
+    // month is Canh Dần) is Quí Tỵ.
+    EXPECT_EQ(engine::tcvn3_to_utf8(ToolText(cell - 1)),
+              "23 tháng 4 (Thiếu) Năm Bính Ngọ\r\n(Ngày Quí Sửu, tháng Quí Tỵ)");
 }
 
 // 2020-05-23 is the first day of a short leap fourth month.

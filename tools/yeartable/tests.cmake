@@ -1,13 +1,18 @@
 # Checks of the year table, run by ctest in the native configuration.  They
-# need node (NODE_EXECUTABLE; without it no test is added) and the packages of
-# tools/yeartable, installed by `npm ci --prefix tools/yeartable`.
-if(NOT NODE_EXECUTABLE)
-  message(STATUS "node not found: the year table checks are skipped")
-  return()
-endif()
-
+# need node (NODE_EXECUTABLE) and the packages of tools/yeartable, installed
+# by `npm ci --prefix tools/yeartable` (scripts/setup-tests.sh does both).
 set(YEARTABLE_DIR ${CMAKE_SOURCE_DIR}/tools/yeartable)
 set(YEARTABLE_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
+
+# Without node every check is still there, and fails saying why.
+if(NOT NODE_EXECUTABLE)
+  message(WARNING "node not found: the year table checks will fail")
+  foreach(name yeartable_regenerate yeartable_table yeartable_dump yeartable_oracle yeartable_windres)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -P ${YEARTABLE_DIR}/no-node.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS yeartable)
+  endforeach()
+  return()
+endif()
 
 # The generator reproduces the committed table byte for byte.
 add_test(NAME yeartable_regenerate
