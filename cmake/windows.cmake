@@ -1,6 +1,6 @@
 # Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
 
-set(WIN_LIBS user32 gdi32 comctl32 kernel32 shell32 oleaut32 ole32 uuid msimg32)
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32)
 
 # Build-time resources (the TCVN3 font stand-in and friends) are generated into
 # this folder; the resource script finds them through its include path.
@@ -55,20 +55,19 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   set_tests_properties(e2e PROPERTIES TIMEOUT 300)
 endif()
 
-# The release archive: the program and a short Vietnamese/English readme.
+# The release archive: the program, stripped of its symbol table, and a short
+# Vietnamese/English readme.  `cmake --build --preset win64 --target package`
+# writes oskadel-<version>-win64.zip into the build folder; the unstripped
+# program stays in the build folder beside it.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(OSKADEL_ARCH win64)
 else()
   set(OSKADEL_ARCH win32)
 endif()
-set(OSKADEL_ZIP ${CMAKE_BINARY_DIR}/oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH}.zip)
-add_custom_command(
-  OUTPUT ${OSKADEL_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/release
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:oskadel> ${CMAKE_BINARY_DIR}/release/oskadel.exe
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/README-windows.txt ${CMAKE_BINARY_DIR}/release/README.txt
-  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/release
-          ${CMAKE_COMMAND} -E tar cf ${OSKADEL_ZIP} --format=zip oskadel.exe README.txt
-  DEPENDS oskadel ${CMAKE_SOURCE_DIR}/docs/README-windows.txt
-  COMMENT "Packing ${OSKADEL_ZIP}")
-add_custom_target(release ALL DEPENDS ${OSKADEL_ZIP})
+install(TARGETS oskadel RUNTIME DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/README-windows.txt DESTINATION . RENAME README.txt)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native engine tests (also under
 # AddressSanitizer/UndefinedBehaviorSanitizer), the year-table checks, and the
-# Win32 tests under Wine in Xvfb.  The 32-bit program is built (it cannot run here).
+# Win32 tests under Wine in Xvfb.  The 32-bit program is built (it cannot run here);
+# both release archives are packed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$ROOT"
@@ -21,10 +22,12 @@ ctest --preset sanitize -R '^engine'
 echo "== 32-bit Windows build"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
+cmake --build --preset win32 --target package
 
 echo "== 64-bit Windows build and tests under Wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
+cmake --build --preset win64 --target package
 ensure_wineprefix
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wineserver -p
