@@ -71,3 +71,7 @@ set(CPACK_PACKAGE_FILE_NAME oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The readme opens right in every Notepad.
+add_test(NAME readme_windows COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_SOURCE_DIR}/docs/README-windows.txt
+                                     -P ${CMAKE_SOURCE_DIR}/cmake/check_readme_windows.cmake)
