@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "base/rounding.h"
+#include "forms/units.h"
 
 namespace forms {
 
 int FontHeightPixels(double points) {
-    const WindowDc dc(nullptr);
-    const int dpi = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
-    return -static_cast<int>(base::Nearest(points * dpi / 72.0));
+    return -static_cast<int>(base::Nearest(points * ScreenDpi() / 72.0));
 }
 
 UniqueFont CreateFontFor(const FontDesc& desc) {

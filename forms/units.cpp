@@ -5,23 +5,32 @@
 namespace forms {
 namespace {
 
-int ScreenDpi(int index) {
-    const WindowDc dc(nullptr);
-    const int dpi = dc.get() ? GetDeviceCaps(dc.get(), index) : 96;
-    return dpi > 0 ? dpi : 96;
+constexpr int kDesignDpi = 96;
+
+// Pixels are square on every display Windows supports: one DPI serves both
+// directions.
+int& CurrentDpi() {
+    static int dpi = [] {
+        const WindowDc dc(nullptr);
+        const int screen = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : kDesignDpi;
+        return screen > 0 ? screen : kDesignDpi;
+    }();
+    return dpi;
 }
 
 }  // namespace
 
-double TwipsPerPixelX() {
-    static const double tpp = 1440.0 / ScreenDpi(LOGPIXELSX);
-    return tpp;
+int ScreenDpi() { return CurrentDpi(); }
+
+void ScreenDpi(int dpi) {
+    if (dpi > 0) CurrentDpi() = dpi;
 }
 
-double TwipsPerPixelY() {
-    static const double tpp = 1440.0 / ScreenDpi(LOGPIXELSY);
-    return tpp;
-}
+int ScalePx(int pixels) { return MulDiv(pixels, ScreenDpi(), kDesignDpi); }
+
+double TwipsPerPixelX() { return 1440.0 / ScreenDpi(); }
+
+double TwipsPerPixelY() { return 1440.0 / ScreenDpi(); }
 
 COLORREF ToColorRef(Color c) {
     if (IsSystemColor(c)) return GetSysColor(static_cast<int>(c & 0xFFu));

@@ -7,6 +7,18 @@
 
 namespace forms {
 
+// The display's logical DPI (96 at 100 % scale).  It is read from the
+// screen once, at first use, and changes only when a form is moved to a
+// monitor of another scale (see Form).  Every unit conversion and every
+// font size follows it.
+int ScreenDpi();
+void ScreenDpi(int dpi);
+
+// A length of `pixels` at 96 DPI in pixels at the display's DPI.  Every pixel
+// size of the layout and the drawings goes through here, so at 96 DPI each
+// one is exactly as given.
+int ScalePx(int pixels);
+
 // Twips per pixel: 1440 / logical DPI (15 at 96 DPI).
 double TwipsPerPixelX();
 double TwipsPerPixelY();

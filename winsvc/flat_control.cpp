@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "forms/handles.h"
+#include "forms/units.h"
 
 namespace winsvc {
 namespace {
@@ -98,9 +99,8 @@ void clsFlatControl::Attach(FlatTarget& objThis) {
         objThis.GetRect(left, top, width, height);
         const int scaleMode = objThis.ContainerScaleMode();
         if (scaleMode == 1) {
-            const forms::WindowDc screen(nullptr);
-            const double twipsX = 1440.0 / GetDeviceCaps(screen.get(), LOGPIXELSX);
-            const double twipsY = 1440.0 / GetDeviceCaps(screen.get(), LOGPIXELSY);
+            const double twipsX = forms::TwipsPerPixelX();
+            const double twipsY = forms::TwipsPerPixelY();
             objThis.Move(left + 2 * twipsX, top + 2 * twipsY, width - 4 * twipsX, height - 4 * twipsY);
         } else if (scaleMode == 3) {
             objThis.Move(left + 2, top + 2, width - 4, height - 4);

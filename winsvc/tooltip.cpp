@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/textnum.h"
+#include "forms/units.h"
 
 namespace winsvc {
 namespace {
@@ -125,16 +126,12 @@ void clsToolTip::Style(int32_t value) {
     SetWindowLongPtrA(hWndToolTip_, GWL_STYLE, style);
 }
 
-// The point size becomes a character height at the screen's vertical
-// resolution.  The font that the window used before is deleted once the new
-// one is in place, so setting the font again and again holds one GDI font.
+// The point size becomes a character height at the display's DPI.  The
+// font that the window used before is deleted once the new one is in place,
+// so setting the font again and again holds one GDI font.
 void clsToolTip::Font(const ToolTipFont& value) {
-    HDC screen = GetDC(GetDesktopWindow());
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(GetDesktopWindow(), screen);
-
     LOGFONTA lf = {};
-    lf.lfHeight = FontHeightForPoints(value.Size, dpi);
+    lf.lfHeight = FontHeightForPoints(value.Size, forms::ScreenDpi());
     lf.lfWeight = value.Weight;
     lf.lfItalic = value.Italic ? 1 : 0;
     lf.lfUnderline = value.Underline ? 1 : 0;
