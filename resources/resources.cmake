@@ -32,6 +32,7 @@ add_custom_target(oskadel_generated ALL
 list(APPEND OSKADEL_RC_DEPENDS
   ${OSKADEL_GEN_DIR}/abcsans.ttf
   ${OSKADEL_GEN_DIR}/abcsans-bold.ttf
+  ${CMAKE_SOURCE_DIR}/resources/oskadel.manifest
   ${CMAKE_SOURCE_DIR}/resources/oskadel.ico
   ${CMAKE_SOURCE_DIR}/resources/hand_point.cur
   ${CMAKE_SOURCE_DIR}/resources/hand_open.cur
