@@ -41,6 +41,12 @@ void ComboBox::SetGeometry(const Geometry& g) {
 
 int ComboBox::DropHeight() const { return dropHeight_; }
 
+void ComboBox::DpiChanged(int oldDpi, int newDpi) {
+    dropHeight_ = MulDiv(dropHeight_, newDpi, oldDpi);
+    WindowControl::DpiChanged(oldDpi, newDpi);
+    SetGeometry(GetGeometry());
+}
+
 void ComboBox::AddItem(const std::string& text, int index) {
     if (!hWnd()) return;
     LRESULT r;

@@ -27,6 +27,8 @@ public:
     // list drops.  The list drops exactly as far as asked (not rounded to
     // whole entries).
     void SetGeometry(const Geometry& g) override;
+    // The list drops as far in twips as before.
+    void DpiChanged(int oldDpi, int newDpi) override;
 
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int index);

@@ -32,10 +32,9 @@ SIZE Container::ClientPixels() const {
 void Container::ScaleMode(int mode) {
     mode_ = mode;
     if (mode == kScaleUser) return;
-    const double px = mode == kScaleTwips ? TwipsPerPixelX() : 1.0;
-    const double py = mode == kScaleTwips ? TwipsPerPixelY() : 1.0;
-    x_ = Axis{0, px, false, 0};
-    y_ = Axis{0, py, false, 0};
+    const bool twips = mode == kScaleTwips;
+    x_ = Axis{0, twips, false, 0};
+    y_ = Axis{0, twips, false, 0};
 }
 
 void Container::ScaleLeft(double v) {
@@ -48,22 +47,33 @@ void Container::ScaleTop(double v) {
     mode_ = kScaleUser;
 }
 
-double Container::PerPixel(const Axis& a, LONG clientPx) const {
-    if (!a.fixedSpan) return a.perPixel;
-    return a.span / static_cast<double>(clientPx > 0 ? clientPx : 1);
+double Container::PerPixel(const Axis& a, LONG clientPx, double twipsPerPixel) {
+    if (a.fixedSpan) return a.span / static_cast<double>(clientPx > 0 ? clientPx : 1);
+    return a.twips ? twipsPerPixel : 1.0;
 }
 
-double Container::UnitsPerPixelX() const { return x_.fixedSpan ? PerPixel(x_, ClientPixels().cx) : x_.perPixel; }
-double Container::UnitsPerPixelY() const { return y_.fixedSpan ? PerPixel(y_, ClientPixels().cy) : y_.perPixel; }
+double Container::UnitsPerPixelX() const {
+    return PerPixel(x_, x_.fixedSpan ? ClientPixels().cx : 0, TwipsPerPixelX());
+}
+double Container::UnitsPerPixelY() const {
+    return PerPixel(y_, y_.fixedSpan ? ClientPixels().cy : 0, TwipsPerPixelY());
+}
 
 double Container::ScaleWidth() const {
     if (x_.fixedSpan) return x_.span;
-    return ClientPixels().cx * x_.perPixel;
+    return ClientPixels().cx * UnitsPerPixelX();
 }
 
 double Container::ScaleHeight() const {
     if (y_.fixedSpan) return y_.span;
-    return ClientPixels().cy * y_.perPixel;
+    return ClientPixels().cy * UnitsPerPixelY();
+}
+
+Geometry Container::Rescaled(const Geometry& g, int oldDpi, int newDpi) const {
+    const auto scale = [&](const Axis& a, double v) {
+        return a.twips || a.fixedSpan || oldDpi <= 0 ? v : v * newDpi / oldDpi;
+    };
+    return Geometry{scale(x_, g.Left), scale(y_, g.Top), scale(x_, g.Width), scale(y_, g.Height)};
 }
 
 void Container::ScaleWidth(double v) {
@@ -252,6 +262,8 @@ void WindowControl::Font(const FontDesc& f) {
     font_ = f;
     ApplyFont();
 }
+
+void WindowControl::DpiChanged(int, int) { ApplyFont(); }
 
 void WindowControl::ApplyFont() {
     if (!hWnd()) return;

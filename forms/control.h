@@ -20,6 +20,11 @@ namespace forms {
 class Control;
 class Form;
 
+// A control's place: left, top, width and height in the container's units.
+struct Geometry {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
 // The coordinate system of a client area: twips, pixels or a user scale.
 // Setting ScaleWidth/ScaleLeft maps x so that the client area spans that many
 // units from that left value; y keeps its unit unless set the same way.
@@ -55,6 +60,10 @@ public:
     // The controls placed in this container, in the order they were created.
     const std::vector<Control*>& Controls() const noexcept { return controls_; }
 
+    // A place in this container's units at oldDpi, at newDpi: twips and
+    // user scales do not depend on the DPI, pixels grow with it.
+    Geometry Rescaled(const Geometry& g, int oldDpi, int newDpi) const;
+
 protected:
     explicit Container(int scaleMode);
     // Client size in pixels.
@@ -64,20 +73,15 @@ private:
     friend class Control;
     struct Axis {
         double origin = 0;
-        double perPixel = 1;
+        bool twips = false;  // twips, else pixels (unless the span is fixed)
         bool fixedSpan = false;
         double span = 0;
     };
-    double PerPixel(const Axis& a, LONG clientPx) const;
+    static double PerPixel(const Axis& a, LONG clientPx, double twipsPerPixel);
 
     int mode_;
     Axis x_, y_;
     std::vector<Control*> controls_;
-};
-
-// A control's place: left, top, width and height in the container's units.
-struct Geometry {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 class Control {
@@ -122,6 +126,10 @@ public:
     // 4 Alt), X and Y in the control's own unit.
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;
+
+    // The display's DPI changed (the form has placed the control again):
+    // whatever the control keeps in pixels follows.  Called by the form.
+    virtual void DpiChanged(int /*oldDpi*/, int /*newDpi*/) {}
 
     // The pointer this control shows now (the hourglass, the arrow, its own
     // custom pointer), or nullptr for the control type's default.
@@ -168,6 +176,9 @@ public:
 
     const FontDesc& Font() const noexcept { return font_; }
     virtual void Font(const FontDesc& f);
+
+    // Makes the font again at the new DPI.
+    void DpiChanged(int oldDpi, int newDpi) override;
 
     // Focus reactions run once the focus change is complete (posted), so that
     // a handler may move the focus or show a message box.

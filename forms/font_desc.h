@@ -37,6 +37,8 @@ class FontCache {
 public:
     HFONT Get(const FontDesc& desc);
     size_t Size() const noexcept { return fonts_.size(); }
+    // Deletes every font (none may still be selected into a DC).
+    void Clear() noexcept { fonts_.clear(); }
 
 private:
     std::map<FontDesc, UniqueFont> fonts_;

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/rounding.h"
@@ -22,6 +23,15 @@ bool ShownInForm(HWND control, HWND form) {
     for (HWND h = control; h && h != form; h = GetParent(h))
         if (!(GetWindowLongPtrA(h, GWL_STYLE) & WS_VISIBLE)) return false;
     return true;
+}
+
+// Every control of a container and, depth first, of the containers among
+// them, with its place now.
+void CollectPlaces(const Container& c, std::vector<std::pair<Control*, Geometry>>& out) {
+    for (Control* child : c.Controls()) {
+        out.emplace_back(child, child->GetGeometry());
+        if (const auto* inner = dynamic_cast<const Container*>(child)) CollectPlaces(*inner, out);
+    }
 }
 
 int TwipsToPixelsX(double v) { return static_cast<int>(base::Nearest(v / TwipsPerPixelX())); }
@@ -166,6 +176,29 @@ void Form::PopupMenu(Menu& menu) {
     if (id != 0) menu.RaiseClick(id);
 }
 
+void Form::ChangeDpi(int dpi, const RECT& suggested) {
+    if (!hWnd()) return;
+    const int old = ScreenDpi();
+    if (dpi > 0 && dpi != old) {
+        std::vector<std::pair<Control*, Geometry>> places;
+        CollectPlaces(*this, places);
+        ScreenDpi(dpi);
+        for (auto& [control, place] : places) {
+            try {
+                control->SetGeometry(control->Parent()->Rescaled(place, old, dpi));
+            } catch (const std::exception&) {
+                // A place that no longer fits is left to the layout.
+            }
+            control->DpiChanged(old, dpi);
+        }
+    }
+    SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Resize) Resize();
+    if (DpiChanged) DpiChanged();
+    RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void Form::AddToTabOrder(WindowControl* c) { tabOrder_.push_back(c); }
 
 void Form::RemoveFromTabOrder(WindowControl* c) {
@@ -239,6 +272,9 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             return 0;
         case WM_SIZE:
             if (Resize) Resize();
+            return 0;
+        case WM_DPICHANGED:
+            ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_ERASEBKGND: {
             RECT rc;

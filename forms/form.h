@@ -66,6 +66,9 @@ public:
     bool KeyPreview = false;
 
     std::function<void()> Resize, Paint;
+    // Runs after the form has moved to a monitor of another scale and has
+    // been placed, sized and laid out again at the new DPI.
+    std::function<void()> DpiChanged;
     // Runs when the form is closed by the user or unloaded by the program;
     // setting cancel to non-zero keeps it loaded.
     std::function<void(int& cancel)> Unload;
@@ -98,6 +101,12 @@ public:
     // Clicks the form's cancel button (Escape) or default button (Enter);
     // returns true when there was one.
     bool ClickDialogButton(bool cancel);
+
+    // The display's DPI becomes `dpi` (the form is on a monitor of another
+    // scale): every control keeps its place in its container's units and
+    // makes its fonts again, the window takes the `suggested` rectangle, and
+    // the Resize and DpiChanged reactions run.
+    void ChangeDpi(int dpi, const RECT& suggested);
 
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -113,6 +113,14 @@ HFONT PictureBox::SelectDrawingFont() {
     return f;
 }
 
+void PictureBox::DpiChanged(int, int) {
+    SelectObject(dc_.get(), originalFont_);
+    selectedFont_ = nullptr;
+    widths_.clear();
+    heights_.clear();
+    fonts_.Clear();
+}
+
 // Text extents are asked for again and again with the same few texts (day
 // numbers, weekday names); they are measured once per font.
 LONG PictureBox::MeasureWidth(const std::string& text) {

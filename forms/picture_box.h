@@ -70,6 +70,9 @@ public:
     // Size of the image bitmap in pixels.
     SIZE ImageSize() const noexcept { return imageSize_; }
 
+    // The drawing fonts are made again, at the new DPI, when next used.
+    void DpiChanged(int oldDpi, int newDpi) override;
+
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void ApplyFont() override {}

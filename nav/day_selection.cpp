@@ -7,6 +7,7 @@
 #include "forms/platform.h"
 #include "nav/modlibrary.h"
 #include "shell/frm_calendar.h"
+#include "view/size_modes.h"
 
 namespace shell {
 namespace {
@@ -138,8 +139,9 @@ void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, do
     const double sh = picCalendar.ScaleHeight();
     const int64_t w = base::Nearest(CellWidth);
     const int64_t h = base::Nearest(CellHeight);
-    if (y > 24 && y < sh - 2 && x < sw - 2 && w > 0 && h > 0) {
-        const int64_t row = base::Nearest(y - 22 - 2) / h;
+    const int header = view::HeaderLineY();
+    if (y > header && y < sh - 2 && x < sw - 2 && w > 0 && h > 0) {
+        const int64_t row = base::Nearest(y - header) / h;
         const int64_t col = base::Nearest(x) / w;
         IndexHover = row >= 0 && row < 6 && col >= 0 && col < 7 ? static_cast<int32_t>(col + row * 7 + 1) : 0;
     } else {

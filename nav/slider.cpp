@@ -15,6 +15,7 @@ namespace shell {
 namespace {
 
 using base::Nearest;
+using forms::ScalePx;
 
 constexpr double kTrackUnits = engine::kLastYear - engine::kFirstYear;  // one unit per year
 constexpr forms::Color kBarRed = 0x000000C0;
@@ -67,10 +68,10 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
     for (int x = 100; x <= engine::kLastYear; x += 100) picProgress.Line(x, 0, x, height, centuryLine);
 
     picProgress.DrawWidth(1);
-    picProgress.FillBox(first, 2, last, height - 5, kBarRed);
-    picProgress.Box(first, 0, last, height - 3, forms::SystemColor(COLOR_BTNTEXT));
+    picProgress.FillBox(first, ScalePx(2), last, height - ScalePx(5), kBarRed);
+    picProgress.Box(first, 0, last, height - ScalePx(3), forms::SystemColor(COLOR_BTNTEXT));
     picProgress.CurrentX = last;
-    picProgress.CurrentY = height - 3;
+    picProgress.CurrentY = height - ScalePx(3);
 
     // The number of years, centred in the bar when it fits; the measure uses
     // the font the previous drawing left.

@@ -168,6 +168,7 @@ void frmCalendar::BuildControls() {
 
 void frmCalendar::BindEvents() {
     Resize = [this] { OnResize(); };
+    DpiChanged = [this] { OnDpiChanged(); };
     Paint = [this] { OnPaint(); };
     KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
     Unload = [this](int& cancel) { OnUnload(cancel); };
@@ -234,10 +235,10 @@ void frmCalendar::InitFormLoad() {
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
     nav::FillCboThang(cboThang);
-    SetComboDropHeight(cboThang, 220);
+    SetComboDropHeight(cboThang, static_cast<int16_t>(forms::ScalePx(220)));
     nav::FillCboNam(cboNam, static_cast<int32_t>(base::Nearest(engine::Val(txtTuNam.Text()))),
                     static_cast<int32_t>(base::Nearest(engine::Val(txtDenNam.Text()))));
-    SetComboDropHeight(cboNam, 270);
+    SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
     SetupToolTip();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();

@@ -125,6 +125,7 @@ public:
     void OnPicCalendarResize();
     void OnPicProgressResize();
     void OnPicProgressLostFocus();
+    void OnDpiChanged();
 
     // --- Handlers and routines still to come (tooltips, navigation) -----
     void FillTootipREC(int16_t mID);

@@ -11,12 +11,15 @@
 
 namespace shell {
 
-// Places the banner 4 pixels above the pane's bottom and writes it.  The
+using forms::ScalePx;
+
+// Places the banner 4 pixels (at 96 DPI) above the pane's bottom and writes it.  The
 // weekday and lunar part come from the start day; the solar date is read now.
 void frmCalendar::DrawToday() {
     const view::SizeModeLook& look = view::LookOf(SizeMode);
     try {
-        picToday.Move(4, picCalendarNen.ScaleHeight() - picToday.Height() - 4, picCalendarNen.ScaleWidth() - 8);
+        picToday.Move(ScalePx(4), picCalendarNen.ScaleHeight() - picToday.Height() - ScalePx(4),
+                      picCalendarNen.ScaleWidth() - ScalePx(8));
     } catch (const std::exception&) {
         // Too small a pane (a minimized window): the banner keeps its place.
     }
@@ -43,12 +46,12 @@ void frmCalendar::DrawToday() {
     if (look.BannerYearName) lunar += d.YearCC();
 
     picToday.FontBold(true);
-    picToday.CurrentX = 2;
+    picToday.CurrentX = ScalePx(2);
     picToday.CurrentY = 0;
     picToday.Print(bold);
     const double boldWidth = picToday.TextWidth(bold);
     picToday.FontBold(false);
-    picToday.CurrentX = boldWidth + 2;
+    picToday.CurrentX = boldWidth + ScalePx(2);
     picToday.CurrentY = 0;
     picToday.Print(",  " + lunar);
 }

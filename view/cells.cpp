@@ -70,8 +70,8 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     p.FontSize(6);
     p.FontBold(false);
     const std::string t = Trim(lunar);
-    p.CurrentX = (r.X1 + CellWidth) - (p.TextWidth(t) + look.LunarRightMargin);
-    p.CurrentY = r.Y2 - p.TextHeight("2") - look.LunarLift;
+    p.CurrentX = (r.X1 + CellWidth) - (p.TextWidth(t) + forms::ScalePx(look.LunarRightMargin));
+    p.CurrentY = r.Y2 - p.TextHeight("2") - forms::ScalePx(look.LunarLift);
     p.Print(t);
 }
 

@@ -17,8 +17,8 @@ constexpr const char* kMissingFontMessage = "Can cai dat font 'ABC Sans Serif' t
 
 }  // namespace
 
-// Columns run Monday (1) to Sunday (7); rows 1 to 6 start below the 26-pixel
-// header band.
+// Columns run Monday (1) to Sunday (7); rows 1 to 6 start two pixels below
+// the header band's bottom line.
 double frmCalendar::TinhLeftNgay(int32_t i) const {
     const int32_t c = i % 7 == 0 ? 7 : i % 7;
     return CellWidth * (c - 1) + 2;
@@ -26,7 +26,7 @@ double frmCalendar::TinhLeftNgay(int32_t i) const {
 
 double frmCalendar::TinhTopNgay(int32_t i) const {
     const int32_t r = i % 7 == 0 ? i / 7 : i / 7 + 1;
-    return CellHeight * (r - 1) + 26;
+    return CellHeight * (r - 1) + view::HeaderLineY() + 2;
 }
 
 // The fill rectangle of each cell lies two pixels inside the grid lines.
@@ -38,8 +38,8 @@ void frmCalendar::TinhNgayREC() {
         r.Y1 = TinhTopNgay(i);
         r.X2 = CellWidth + r.X1 - 4;
         r.Y2 = CellHeight + r.Y1 - 4;
-        r.TextX = r.X1 + look.TextXOffset;
-        r.TextY = r.Y1 + look.TextYOffset;
+        r.TextX = r.X1 + forms::ScalePx(look.TextXOffset);
+        r.TextY = r.Y1 + forms::ScalePx(look.TextYOffset);
         r.DaySize = static_cast<uint8_t>(look.DaySize);
         r.DayBold = look.DayBold;
         r.LunarFont = look.LunarFont;
@@ -56,8 +56,9 @@ int16_t frmCalendar::DrawCalendar() {
         p.Cls();
         const double sw = p.ScaleWidth();
         const double sh = p.ScaleHeight();
+        const int header = view::HeaderLineY();
         CellWidth = static_cast<float>(Nearest(sw - 2) / 7);
-        CellHeight = static_cast<float>(Nearest(sh - 22 - 4) / 6);
+        CellHeight = static_cast<float>(Nearest(sh - header - 2) / 6);
         TinhNgayREC();
         p.ForeColor(kBlack);
 
@@ -66,8 +67,8 @@ int16_t frmCalendar::DrawCalendar() {
         p.DrawWidth(2);
         p.Box(0, 0, sw - 1, sh - 1, kBlack);
         p.DrawWidth(1);
-        p.FillBox(2, 2, sw - 3, 24, kHeaderYellow);
-        p.Line(1, 25, sw - 2, 25, kLightGrey);
+        p.FillBox(2, 2, sw - 3, header, kHeaderYellow);
+        p.Line(1, header + 1, sw - 2, header + 1, kLightGrey);
 
         if (!forms::AbcFontAvailable()) throw base::AppError("Font not found", 380);
         const view::SizeModeLook& look = view::LookOf(SizeMode);
@@ -77,7 +78,7 @@ int16_t frmCalendar::DrawCalendar() {
             const std::string& name = (*look.WeekdayNames)[static_cast<size_t>(k % 7)];
             const double x =
                 (k - 1) * static_cast<double>(CellWidth) + 2 + (Nearest(CellWidth - 2 - p.TextWidth(name)) / 2);
-            const double y = (Nearest(24 - p.TextHeight(name)) / 2) + 1;
+            const double y = (Nearest(header - p.TextHeight(name)) / 2) + 1;
             p.ForeColor(k == 6 ? kBlue : k == 7 ? kRed : kBlack);
             p.CurrentX = x;
             p.CurrentY = y;
@@ -85,10 +86,11 @@ int16_t frmCalendar::DrawCalendar() {
         }
         p.ForeColor(kBlack);
 
-        for (int j = 1; j <= 5; ++j) p.Line(2, j * CellHeight + 25, sw - 3, j * CellHeight + 25, kLightGrey);
+        for (int j = 1; j <= 5; ++j)
+            p.Line(2, j * CellHeight + header + 1, sw - 3, j * CellHeight + header + 1, kLightGrey);
         for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth + 1, 2, j * CellWidth + 1, sh - 2, kLightGrey);
-        p.Line(1, 24, sw - 2, 24, kBlack);
-        for (int j = 1; j <= 5; ++j) p.Line(1, j * CellHeight + 24, sw, j * CellHeight + 24, kBlack);
+        p.Line(1, header, sw - 2, header, kBlack);
+        for (int j = 1; j <= 5; ++j) p.Line(1, j * CellHeight + header, sw, j * CellHeight + header, kBlack);
         for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth, 0, j * CellWidth, sh, kBlack);
         p.Tag = std::string(1, '1');
     } catch (const std::exception&) {

@@ -10,6 +10,7 @@ namespace shell {
 namespace {
 
 using base::Nearest;
+using forms::ScalePx;
 
 // Each layout step runs on its own: a step that fails (while the window is
 // minimized its size cannot be set, and a pane too small gives negative
@@ -36,35 +37,41 @@ void frmCalendar::OnResize() {
 }
 
 // Places the top bar, the grid (sized to whole cells and centred), the banner
-// height and the slider pane in the pane's pixels.
+// height and the slider pane in the pane's pixels.  Pixel sizes are given at
+// 96 DPI and scaled to the display's.
 void frmCalendar::OnPicCalendarNenResize() {
     const double tppx = forms::TwipsPerPixelX();
     const double tppy = forms::TwipsPerPixelY();
     const double swn = picCalendarNen.ScaleWidth();
     const double shn = picCalendarNen.ScaleHeight();
 
-    Step([&] { cboNam.Width(tppx * 55); });
-    Step([&] { cboThang.Width(tppx * 105); });
+    Step([&] { cboNam.Width(tppx * ScalePx(55)); });
+    Step([&] { cboThang.Width(tppx * ScalePx(105)); });
     Step([&] { picGHNam.Height(330); });
+    // The bar is as high as the span frame in whole pixels, and 2 more.
     Step([&] {
-        picControlCLD.Move(3, 3, swn - 6, static_cast<double>(Nearest(picGHNam.Height()) / Nearest(tppy) + 2));
+        picControlCLD.Move(ScalePx(3), ScalePx(3), swn - ScalePx(6),
+                           static_cast<double>(Nearest(picGHNam.Height() / tppy) + ScalePx(2)));
     });
     Step([&] { cboNam.Top(3); });
     Step([&] { cboThang.Top(cboNam.Top()); });
     Step([&] { cboNam.Left(picControlCLD.ScaleWidth() - cboNam.Width() - 3); });
     Step([&] { cboThang.Left(picControlCLD.ScaleWidth() - cboThang.Width() - cboNam.Width() - 3); });
-    Step([&] { picToday.Height(14); });
-    Step([&] { picCalendar.Width(static_cast<double>((Nearest(swn - 2 - 4) / 7) * 7 + 2)); });
+    Step([&] { picToday.Height(ScalePx(14)); });
+    Step([&] { picCalendar.Width(static_cast<double>((Nearest(swn - 2 - ScalePx(4)) / 7) * 7 + 2)); });
     Step([&] {
-        const double band = picControlCLD.Height() + picControlCLD.Top() + picToday.Height() + 11;
-        picCalendar.Height(static_cast<double>((Nearest(shn - band - 22 - 4) / 6) * 6 + 22 + 4));
+        const double band = picControlCLD.Height() + picControlCLD.Top() + picToday.Height() + ScalePx(11);
+        const int header = view::HeaderLineY() + 2;
+        picCalendar.Height(static_cast<double>((Nearest(shn - band - header) / 6) * 6 + header));
     });
     Step([&] { picCalendar.Left(static_cast<double>(Nearest(swn - picCalendar.Width()) / 2)); });
-    Step([&] { picCalendar.Top(picControlCLD.Height() + picControlCLD.Top() + 3); });
+    Step([&] { picCalendar.Top(picControlCLD.Height() + picControlCLD.Top() + ScalePx(3)); });
     Step([&] { picGHNam.Move(3, 3); });
+    // The slider's left is the span frame's left (in twips) taken as pixels.
     Step([&] {
-        picProgress.Move(picGHNam.Left(), picControlCLD.Top() + picControlCLD.Height() + 1,
-                         swn - picProgress.Left() - 10, 22);
+        picProgress.Move(ScalePx(static_cast<int>(Nearest(picGHNam.Left()))),
+                         picControlCLD.Top() + picControlCLD.Height() + ScalePx(1),
+                         swn - picProgress.Left() - ScalePx(10), ScalePx(22));
     });
     if (!picProgress.Visible()) return;
 
@@ -88,6 +95,15 @@ void frmCalendar::OnPicProgressResize() {
         Step([&] { g->Top(0); });
         Step([&] { g->Height(picProgress.Height()); });
     }
+}
+
+// On a monitor of another scale the form has placed every control again;
+// the pane is laid out afresh at the new DPI, the size mode follows the
+// scaled thresholds and the day tooltips take their font at the new DPI.
+void frmCalendar::OnDpiChanged() {
+    OnPicCalendarNenResize();
+    OnPicCalendarResize();
+    SetupToolTip();
 }
 
 // The slider closes as soon as it loses the keyboard focus.

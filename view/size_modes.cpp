@@ -1,22 +1,76 @@
 #include "view/size_modes.h"
 
 #include "engine/tcvn3.h"
+#include "forms/fonts.h"
+#include "forms/units.h"
 #include "shell/start.h"
 
 namespace view {
 
 using engine::tcvn3;
+using forms::ScalePx;
 
 const SizeModeLook& LookOf(int sizeMode) {
-    static const SizeModeLook large{&shell::WeekdayNamesFull, 10, 4, 2, 10, true, "ABC Sans Serif",
-                                    " th", tcvn3(u8" đ"), " N", true, 8, 2,
-                                    true, tcvn3(u8" (Nhuận, "), tcvn3(u8"thiếu) "), tcvn3(u8"đủ) "), true};
-    static const SizeModeLook medium{&shell::WeekdayNamesShort, 10, 3, 1, 10, true, "ABC Sans Serif",
-                                     " t", tcvn3(u8" đ"), "n", true, 7, 1,
-                                     true, " (Nh, ", "th) ", tcvn3(u8"đủ) "), true};
-    static const SizeModeLook small{&shell::WeekdayNamesTiny, 8, 1, 0, 8, false, "Small Fonts",
-                                    "", "", "", false, 5, -1,
-                                    false, " (N, ", "t) ", tcvn3(u8"đ) "), false};
+    static const SizeModeLook large{
+        .WeekdayNames = &shell::WeekdayNamesFull,
+        .HeaderFontSize = 10,
+        .TextXOffset = 4,
+        .TextYOffset = 2,
+        .DaySize = 10,
+        .DayBold = true,
+        .LunarFont = forms::kAbcFontFace,
+        .ShortMark = " th",
+        .FullMark = tcvn3(u8" đ"),
+        .LeapMark = " N",
+        .SolarMonthAfterDay1 = true,
+        .LunarRightMargin = 8,
+        .LunarLift = 2,
+        .BannerWeekday = true,
+        .BannerLeapOpening = tcvn3(u8" (Nhuận, "),
+        .BannerShort = tcvn3(u8"thiếu) "),
+        .BannerFull = tcvn3(u8"đủ) "),
+        .BannerYearName = true,
+    };
+    static const SizeModeLook medium{
+        .WeekdayNames = &shell::WeekdayNamesShort,
+        .HeaderFontSize = 10,
+        .TextXOffset = 3,
+        .TextYOffset = 1,
+        .DaySize = 10,
+        .DayBold = true,
+        .LunarFont = forms::kAbcFontFace,
+        .ShortMark = " t",
+        .FullMark = tcvn3(u8" đ"),
+        .LeapMark = "n",
+        .SolarMonthAfterDay1 = true,
+        .LunarRightMargin = 7,
+        .LunarLift = 1,
+        .BannerWeekday = true,
+        .BannerLeapOpening = " (Nh, ",
+        .BannerShort = "th) ",
+        .BannerFull = tcvn3(u8"đủ) "),
+        .BannerYearName = true,
+    };
+    static const SizeModeLook small{
+        .WeekdayNames = &shell::WeekdayNamesTiny,
+        .HeaderFontSize = 8,
+        .TextXOffset = 1,
+        .TextYOffset = 0,
+        .DaySize = 8,
+        .DayBold = false,
+        .LunarFont = "Small Fonts",
+        .ShortMark = "",
+        .FullMark = "",
+        .LeapMark = "",
+        .SolarMonthAfterDay1 = false,
+        .LunarRightMargin = 5,
+        .LunarLift = -1,
+        .BannerWeekday = false,
+        .BannerLeapOpening = " (N, ",
+        .BannerShort = "t) ",
+        .BannerFull = tcvn3(u8"đ) "),
+        .BannerYearName = false,
+    };
     switch (sizeMode) {
         case 1: return large;
         case 2: return medium;
@@ -25,11 +79,13 @@ const SizeModeLook& LookOf(int sizeMode) {
 }
 
 // Small when the grid is narrower than 233 or lower than 230 pixels, medium
-// when narrower than 400, large otherwise.
+// when narrower than 400, large otherwise (pixels at 96 DPI).
 int SizeModeFor(double w, double h) {
-    if (w < 233 || h < 230) return 3;
-    if (w < 400) return 2;
+    if (w < ScalePx(233) || h < ScalePx(230)) return 3;
+    if (w < ScalePx(400)) return 2;
     return 1;
 }
+
+int HeaderLineY() { return ScalePx(24); }
 
 }  // namespace view

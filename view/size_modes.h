@@ -7,6 +7,7 @@
 
 namespace view {
 
+// Offsets and margins are in pixels at 96 DPI (see forms::ScalePx).
 struct SizeModeLook {
     // Weekday header.
     const std::vector<std::string>* WeekdayNames;
@@ -37,5 +38,10 @@ const SizeModeLook& LookOf(int sizeMode);
 
 // The size mode for a grid of inner width w and height h, in pixels.
 int SizeModeFor(double w, double h);
+
+// The y of the dark line under the grid's weekday header, in pixels (24 at
+// 96 DPI); the first row of cells starts two pixels below it, past the light
+// line that follows it.
+int HeaderLineY();
 
 }  // namespace view

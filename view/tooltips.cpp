@@ -7,6 +7,7 @@
 #include "engine/textnum.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "view/size_modes.h"
 
 namespace shell {
 
@@ -63,18 +64,19 @@ void frmCalendar::FillTootipREC(int16_t mID) {
                                 true, title);
 }
 
-// Tracks the cell under the pointer on the full grid pitch (rows from y = 24,
-// columns from x = 0, so a line between cells belongs to the cell to its
-// right or below), shows the hand over the cells and the arrow elsewhere, and
-// tells the tooltip which cell's title and colour to use.
+// Tracks the cell under the pointer on the full grid pitch (rows from the
+// header's bottom line, columns from x = 0, so a line between cells belongs
+// to the cell to its right or below), shows the hand over the cells and the
+// arrow elsewhere, and tells the tooltip which cell's title and colour to use.
 void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
     const double sw = picCalendar.ScaleWidth();
     const double sh = picCalendar.ScaleHeight();
     const int64_t cellHeight = Nearest(CellHeight);
     const int64_t cellWidth = Nearest(CellWidth);
     // Before the frame is drawn there are no cells to be over.
-    if (y > 24 && y < sh - 2 && x < sw - 2 && cellHeight > 0 && cellWidth > 0) {
-        RowHover = static_cast<int32_t>(Nearest(y - 22 - 2) / cellHeight);
+    const int header = view::HeaderLineY();
+    if (y > header && y < sh - 2 && x < sw - 2 && cellHeight > 0 && cellWidth > 0) {
+        RowHover = static_cast<int32_t>(Nearest(y - header) / cellHeight);
         ColHover = static_cast<int32_t>(Nearest(x) / cellWidth);
         IndexHover = ColHover + RowHover * 7 + 1;
         if (IndexHover < 1 || IndexHover > 42) {  // a pointer reported outside the client area
