@@ -45,6 +45,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   # One Wine process for the whole suite: each Wine start costs a second or more.
   add_test(NAME win_tests COMMAND win_tests)
   set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
+  # The window's display-scale checks again at 120, 144 and 192 DPI (their
+  # 96-DPI run is part of win_tests).  The script changes the prefix's DPI, so
+  # nothing else may run meanwhile.
+  add_test(NAME win_tests_dpi COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/dpi_matrix.sh $<TARGET_FILE:win_tests>
+                                           ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 
   # End to end: the real program driven with real input (xdotool) in Xvfb.
   add_executable(e2e_probe ${CMAKE_SOURCE_DIR}/tests/e2e/probe.cpp)

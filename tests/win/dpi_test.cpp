@@ -1,0 +1,470 @@
+// The main window at the display's scale.  The test command runs the DpiMatrix
+// tests with the other Win32 tests at 96 DPI and again at 120, 144 and 192 DPI
+// (the prefix's LogPixels set before the run; OSKADEL_TEST_DPI names the DPI
+// the run must see): the size limits, the scaled selectors, banner and
+// slider, the About dialog, and a move to a monitor of another scale after
+// which every text fits its control, cell or pane (its ink, measured from the
+// pixels, matches a reference rendering of the same text or stays inside the
+// drawn box) and the grid lines fall where the layout puts them.
+// Screenshots go to artifacts/dpi<DPI>-*.bmp.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/rounding.h"
+#include "forms/fonts.h"
+#include "shell/frm_calendar.h"
+#include "shell/start.h"
+#include "test_platform.h"
+#include "view/size_modes.h"
+#include "winsvc/frm_about.h"
+#include "winsvc_test_support.h"
+
+namespace {
+
+using base::Nearest;
+using forms::ScalePx;
+using testwin::Cat;
+
+// A copy of some pixels, as 0x00BBGGRR like COLORREF.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<COLORREF> px;
+    COLORREF At(int x, int y) const { return px[static_cast<size_t>(y) * static_cast<size_t>(w) + x]; }
+};
+
+Pixels Grab(HDC dc, int x, int y, int w, int h) {
+    Pixels out;
+    if (w <= 0 || h <= 0) return out;
+    out.w = w;
+    out.h = h;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, w, h, dc, x, y, SRCCOPY);
+    GdiFlush();
+    const auto* p = static_cast<const uint32_t*>(bits);
+    out.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (size_t i = 0; i < out.px.size(); ++i) {
+        const uint32_t v = p[i];  // 0x00RRGGBB
+        out.px[i] = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    return out;
+}
+
+Pixels GrabPicture(forms::PictureBox& p) { return Grab(p.hDC(), 0, 0, p.ImageSize().cx, p.ImageSize().cy); }
+
+// The bounding box of the pixels of a rectangle that are not `ground`;
+// empty (right < left) when there are none.
+RECT Ink(const Pixels& p, const RECT& r, COLORREF ground) {
+    RECT box{r.right, r.bottom, r.left - 1, r.top - 1};
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            if (p.At(x, y) != ground) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x);
+                box.bottom = std::max<LONG>(box.bottom, y);
+            }
+    return box;
+}
+
+bool Empty(const RECT& r) { return r.right < r.left; }
+
+std::string Show(const RECT& r) { return Cat("(", r.left, ",", r.top, ")-(", r.right, ",", r.bottom, ")"); }
+
+// How many pixels of each column are not `ground`, from the first column with
+// any to the last: the text's shape, wherever it stands.
+std::vector<int> InkColumns(const Pixels& p, COLORREF ground) {
+    std::vector<int> cols(static_cast<size_t>(p.w), 0);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (p.At(x, y) != ground) ++cols[static_cast<size_t>(x)];
+    size_t a = 0, b = cols.size();
+    while (a < b && cols[a] == 0) ++a;
+    while (b > a && cols[b - 1] == 0) --b;
+    return std::vector<int>(cols.begin() + static_cast<ptrdiff_t>(a), cols.begin() + static_cast<ptrdiff_t>(b));
+}
+
+// What a window paints of its client area (WM_PRINTCLIENT), whether or not
+// it is on the screen.
+Pixels PrintClient(HWND h) {
+    RECT rc;
+    GetClientRect(h, &rc);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_ERASEBKGND);
+    Pixels out = Grab(mem, 0, 0, rc.right, rc.bottom);
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// An edit field shows its whole text: its ink has the shape of the same text
+// in an edit field of the same font with room to spare (the same text engine
+// lays both out).
+void ExpectWholeText(HWND edit, const char* what) {
+    ASSERT_TRUE(edit) << what;
+    // A combo box's field shows its selection even without the focus.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    const Pixels shown = PrintClient(edit);
+    ASSERT_GT(shown.w, 2) << what;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+
+    RECT rc;
+    GetClientRect(edit, &rc);
+    HWND host = winsvc_test::CreatePlainWindow("reference", WS_POPUP, 0, 0, rc.right * 4, rc.bottom * 2);
+    HWND wide = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL, 0, 0,
+                                rc.right * 4, rc.bottom * 2, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(wide, WM_SETFONT, SendMessageW(edit, WM_GETFONT, 0, 0), FALSE);
+    SendMessageW(wide, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 SendMessageW(edit, EM_GETMARGINS, 0, 0));
+    const Pixels reference = PrintClient(wide);
+    DestroyWindow(host);
+
+    const std::vector<int> want = InkColumns(reference, reference.At(reference.w - 1, reference.h / 2));
+    ASSERT_FALSE(want.empty()) << what << ": the reference draws nothing";
+    const std::vector<int> got = InkColumns(shown, shown.At(shown.w - 1, shown.h / 2));
+    EXPECT_EQ(got, want) << what << ": its " << text.size() << " characters are not shown whole (" << got.size()
+                         << " of " << want.size() << " ink columns)";
+}
+
+// The size of the ink of a TCVN3 text drawn alone in a font, with room to
+// spare: what a box must show of it.
+SIZE ReferenceInk(const forms::FontDesc& font, const std::string& text) {
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    const forms::UniqueFont f = forms::CreateFontFor(font);
+    SIZE extent = {};
+    HGDIOBJ oldFont = SelectObject(mem, f.get());
+    GetTextExtentPoint32A(mem, text.data(), static_cast<int>(text.size()), &extent);
+    const int w = extent.cx * 2 + 20, h = extent.cy * 2 + 20;
+    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ oldBmp = SelectObject(mem, bmp);
+    const RECT all{0, 0, w, h};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(mem, TRANSPARENT);
+    SetTextColor(mem, RGB(0, 0, 0));
+    TextOutA(mem, 10, 10, text.data(), static_cast<int>(text.size()));
+    const Pixels p = Grab(mem, 0, 0, w, h);
+    SelectObject(mem, oldBmp);
+    SelectObject(mem, oldFont);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    const RECT ink = Ink(p, RECT{0, 0, w - 1, h - 1}, RGB(255, 255, 255));
+    return SIZE{ink.right - ink.left + 1, ink.bottom - ink.top + 1};
+}
+
+class DpiMatrix : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* want = std::getenv("OSKADEL_TEST_DPI")) {
+            ASSERT_EQ(forms::ScreenDpi(), std::atoi(want)) << "the prefix's LogPixels did not take effect";
+        }
+        dpi = forms::ScreenDpi();
+        platform->TodayDate = {2026, 6, 8};
+        shell::Main();
+        form = shell::MainForm();
+        ASSERT_TRUE(form && form->Visible());
+        SetForegroundWindow(form->hWnd());
+        form->picCalendar.SetFocus();
+        Settle();
+    }
+
+    void TearDown() override {
+        if (form && form->Loaded()) SendMessageA(form->hWnd(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(platform->Boxes.empty());
+    }
+
+    void Settle() { winsvc_test::PumpUntil(150); }
+
+    // Sets the window's outer size in pixels and returns the size mode.
+    int SizeTo(int w, int h) {
+        const double t = forms::TwipsPerPixelX();
+        form->Move(form->Left(), form->Top(), w * t, h * t);
+        return form->SizeMode;
+    }
+
+    SIZE Outer() const {
+        RECT r;
+        GetWindowRect(form->hWnd(), &r);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    }
+
+    void ExpectGridLines(const std::string& where);
+    void ExpectTextsFitTheGrid(const std::string& where);
+    void ExpectBannerFits(const std::string& where);
+
+    testwin::PlatformScope platform;
+    shell::frmCalendar* form = nullptr;
+    int dpi = 96;
+};
+
+// The dark and light lines of the frame stand at whole cells, and the cells
+// divide the grid exactly.
+void DpiMatrix::ExpectGridLines(const std::string& where) {
+    forms::PictureBox& p = form->picCalendar;
+    const Pixels g = GrabPicture(p);
+    const int cw = static_cast<int>(form->CellWidth), ch = static_cast<int>(form->CellHeight);
+    const int header = view::HeaderLineY();
+    EXPECT_EQ(7 * cw + 2, g.w) << where;
+    EXPECT_EQ(6 * ch + header + 2, g.h) << where;
+    const COLORREF black = RGB(0, 0, 0), light = RGB(224, 224, 224);
+    int wrong = 0;
+    POINT first{-1, -1};
+    const auto expect = [&](int x, int y, COLORREF c) {
+        if (g.At(x, y) == c) return;
+        if (wrong++ == 0) first = POINT{x, y};
+    };
+    for (int j = 1; j <= 6; ++j)
+        for (int y = header + 2; y < g.h - 2; ++y) {
+            expect(j * cw, y, black);
+            if ((y - header) % ch != 0) expect(j * cw + 1, y, light);
+        }
+    for (int j = 0; j <= 5; ++j)
+        for (int x = 2; x < g.w - 2; ++x) {
+            expect(x, j * ch + header, black);
+            // Lines end one pixel short of their end point.
+            if (x % cw != 0 && x < g.w - 3) expect(x, j * ch + header + 1, light);
+        }
+    EXPECT_EQ(wrong, 0) << where << ": pixels off the grid lines, first at (" << first.x << "," << first.y << ")";
+}
+
+// Each weekday name shows whole in its header box (its ink there is as large
+// as the name's own ink), and the day texts never leave their cells: outside
+// the cells' fill rectangles the grid is exactly the bare frame.
+void DpiMatrix::ExpectTextsFitTheGrid(const std::string& where) {
+    forms::PictureBox& p = form->picCalendar;
+    const Pixels drawn = GrabPicture(p);
+    const int cw = static_cast<int>(form->CellWidth);
+    const int header = view::HeaderLineY();
+    const COLORREF yellow = RGB(255, 255, 192);
+    const view::SizeModeLook& look = view::LookOf(form->SizeMode);
+    forms::FontDesc font;
+    font.Name = forms::kAbcFontFace;
+    font.Size = look.HeaderFontSize;
+    for (int k = 1; k <= 7; ++k) {
+        const std::string& name = (*look.WeekdayNames)[static_cast<size_t>(k % 7)];
+        const SIZE want = ReferenceInk(font, name);
+        const RECT box{(k - 1) * cw + 2, 2, k * cw - 1, header - 1};
+        const RECT ink = Ink(drawn, box, yellow);
+        EXPECT_EQ(ink.right - ink.left + 1, want.cx) << where << ": weekday " << k << " ink " << Show(ink)
+                                                     << " in its box " << Show(box);
+        EXPECT_EQ(ink.bottom - ink.top + 1, want.cy) << where << ": weekday " << k << " ink " << Show(ink)
+                                                      << " in its box " << Show(box);
+    }
+
+    form->DrawCalendar();
+    const Pixels frame = GrabPicture(p);
+    form->DrawNgay();
+    ASSERT_EQ(frame.px.size(), drawn.px.size());
+    std::vector<bool> inCell(drawn.px.size(), false);
+    for (int i = 1; i <= 42; ++i) {
+        const shell::NgayREC& r = form->ListNgayREC[static_cast<size_t>(i)];
+        for (int y = static_cast<int>(r.Y1); y <= static_cast<int>(r.Y2); ++y)
+            for (int x = static_cast<int>(r.X1); x <= static_cast<int>(r.X2); ++x)
+                inCell[static_cast<size_t>(y) * static_cast<size_t>(drawn.w) + x] = true;
+    }
+    int outside = 0;
+    RECT first{0, 0, -1, -1};
+    for (int y = header + 2; y < drawn.h; ++y)
+        for (int x = 0; x < drawn.w; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(drawn.w) + x;
+            if (!inCell[i] && drawn.px[i] != frame.px[i]) {
+                if (outside++ == 0) first = RECT{x, y, x, y};
+            }
+        }
+    EXPECT_EQ(outside, 0) << where << ": day texts leave their cells, first at " << Show(first);
+}
+
+// The banner's text ends before the banner's right edge, and a taller banner
+// shows exactly the same ink: nothing is cut at its bottom.
+void DpiMatrix::ExpectBannerFits(const std::string& where) {
+    forms::PictureBox& b = form->picToday;
+    const COLORREF ground = forms::ToColorRef(b.BackColor());
+    form->DrawToday();
+    const Pixels shown = GrabPicture(b);
+    const RECT all{0, 0, shown.w - 1, shown.h - 1};
+    const RECT ink = Ink(shown, all, ground);
+    ASSERT_FALSE(Empty(ink)) << where;
+    EXPECT_LT(ink.right, all.right) << where << ": the banner is cut at its right, ink " << Show(ink);
+
+    const double height = b.Height();
+    b.Height(height + ScalePx(20));
+    form->DrawToday();
+    const Pixels tall = GrabPicture(b);
+    b.Height(height);
+    form->DrawToday();
+    const RECT tallInk = Ink(tall, RECT{0, 0, tall.w - 1, tall.h - 1}, ground);
+    EXPECT_TRUE(EqualRect(&tallInk, &ink)) << where << ": the banner is cut at its bottom, ink " << Show(ink)
+                                           << " of " << Show(tallInk);
+}
+
+TEST_F(DpiMatrix, TheSizeLimitsHoldAndTheSelectorsAreScaled) {
+    const double t = forms::TwipsPerPixelX();
+    SizeTo(50, 50);
+    SIZE s = Outer();
+    EXPECT_EQ(s.cx, Nearest(3975 / t));
+    EXPECT_EQ(s.cy, Nearest(3600 / t));
+    SizeTo(4000, 4000);
+    s = Outer();
+    EXPECT_EQ(s.cx, Nearest(9120 / t));
+    EXPECT_EQ(s.cy, Nearest(7005 / t));
+
+    RECT r;
+    GetWindowRect(form->cboNam.hWnd(), &r);
+    EXPECT_EQ(r.right - r.left, ScalePx(55));
+    GetWindowRect(form->cboThang.hWnd(), &r);
+    EXPECT_EQ(r.right - r.left, ScalePx(105));
+    GetWindowRect(form->picToday.hWnd(), &r);
+    EXPECT_EQ(r.bottom - r.top, ScalePx(14));
+}
+
+TEST_F(DpiMatrix, TheOpenSliderAndTheAboutDialog) {
+    SizeTo(static_cast<int>(Nearest(7000 / forms::TwipsPerPixelX())), static_cast<int>(Nearest(5600 / forms::TwipsPerPixelX())));
+    Settle();
+    form->ShowProgress(2);
+    Settle();
+    ASSERT_TRUE(form->picProgress.Visible());
+    RECT r;
+    GetWindowRect(form->picProgress.hWnd(), &r);
+    EXPECT_EQ(r.bottom - r.top, ScalePx(22));
+    GetWindowRect(form->hWnd(), &r);
+    EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + Cat("/dpi", dpi, "-slider.bmp")));
+    form->picCalendar.SetFocus();
+    Settle();
+
+    winsvc::frmAbout about;
+    about.Show();
+    about.Command1.SetFocus();
+    Settle();
+    GetWindowRect(about.hWnd(), &r);
+    EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + Cat("/dpi", dpi, "-about.bmp")));
+    RECT frame;
+    GetWindowRect(about.Frame1.hWnd(), &frame);
+    for (forms::Label* l : {&about.Label1, &about.Label2, &about.Label4, &about.Label3, &about.Label5}) {
+        RECT lr, in;
+        GetWindowRect(l->hWnd(), &lr);
+        IntersectRect(&in, &lr, &frame);
+        EXPECT_TRUE(EqualRect(&in, &lr)) << l->Caption() << " " << Show(lr) << " in the frame " << Show(frame);
+    }
+    forms::UnloadForm(about);
+}
+
+// The window on a monitor of another scale: Windows sends WM_DPICHANGED with
+// the new DPI and a suggested rectangle (sent here by the test, as Wine never
+// sends it).  The window takes the rectangle and lays itself out at the new
+// DPI with everything fitting; moved back, it is pixel for pixel as before.
+// Run at 96 DPI only (the matrix runs skip it).
+TEST_F(DpiMatrix, AMoveToAnotherScaleLaysTheWindowOutAgainAndBack) {
+    if (dpi != 96) GTEST_SKIP() << "runs from 96 DPI";
+    struct RestoreDpi {
+        ~RestoreDpi() { forms::ScreenDpi(96); }
+    } restore;
+    SetCursorPos(0, 0);
+    SizeTo(467, 373);
+    Settle();
+    const int mode = form->SizeMode;
+    RECT before;
+    GetWindowRect(form->hWnd(), &before);
+    const int w = before.right - before.left, h = before.bottom - before.top;
+    HDC screen = GetDC(nullptr);
+    const Pixels shotBefore = Grab(screen, before.left, before.top, w, h);
+
+    RECT suggested{before.left, before.top, before.left + w * 3 / 2, before.top + h * 3 / 2};
+    SendMessageA(form->hWnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    EXPECT_EQ(forms::ScreenDpi(), 144);
+    RECT now;
+    GetWindowRect(form->hWnd(), &now);
+    EXPECT_TRUE(EqualRect(&now, &suggested)) << Show(now);
+    RECT r;
+    GetWindowRect(form->cboNam.hWnd(), &r);
+    EXPECT_EQ(r.right - r.left, 83);
+    GetWindowRect(form->picToday.hWnd(), &r);
+    EXPECT_EQ(r.bottom - r.top, 21);
+    LOGFONTA lf = {};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->cboNam.hWnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_EQ(lf.lfHeight, -20) << "9.75 pt at 144 DPI";
+    EXPECT_EQ(form->SizeMode, mode) << "the thresholds grow with the DPI";
+    const std::string where = "moved to 144 DPI";
+    ExpectGridLines(where);
+    ExpectTextsFitTheGrid(where);
+    ExpectBannerFits(where);
+    ExpectWholeText(form->cboNam.EditWindow(), (where + ", year selector").c_str());
+    ExpectWholeText(form->cboThang.EditWindow(), (where + ", month selector").c_str());
+    EXPECT_TRUE(winsvc_test::SaveScreenBmp(now, winsvc_test::ArtifactsDir() + "/dpi96-moved-to-144.bmp"));
+
+    SendMessageA(form->hWnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    Settle();
+    GetWindowRect(form->hWnd(), &now);
+    EXPECT_TRUE(EqualRect(&now, &before)) << Show(now);
+    const Pixels shotAfter = Grab(screen, before.left, before.top, w, h);
+    ReleaseDC(nullptr, screen);
+    size_t differ = 0;
+    for (size_t i = 0; i < shotBefore.px.size(); ++i) differ += shotBefore.px[i] != shotAfter.px[i];
+    EXPECT_EQ(differ, 0u) << "pixels changed by the move to 144 DPI and back";
+}
+
+// The About dialog scales the same way: its places are twips, its fonts are
+// made again and its labels fit their texts at the new DPI.
+TEST_F(DpiMatrix, TheAboutDialogFollowsAMoveToAnotherScale) {
+    if (dpi != 96) GTEST_SKIP() << "runs from 96 DPI";
+    struct RestoreDpi {
+        ~RestoreDpi() { forms::ScreenDpi(96); }
+    } restore;
+    winsvc::frmAbout about;
+    about.Show();
+    Settle();
+    auto rectOf = [](HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return r;
+    };
+    const RECT dialog = rectOf(about.hWnd()), button = rectOf(about.Command1.hWnd()),
+               label = rectOf(about.Label2.hWnd());
+    RECT suggested{dialog.left, dialog.top, dialog.left + (dialog.right - dialog.left) * 2,
+                   dialog.top + (dialog.bottom - dialog.top) * 2};
+    SendMessageA(about.hWnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    const RECT bigButton = rectOf(about.Command1.hWnd()), bigLabel = rectOf(about.Label2.hWnd());
+    EXPECT_EQ(bigButton.right - bigButton.left, 150) << "1125 twips at 192 DPI";
+    EXPECT_EQ(bigButton.bottom - bigButton.top, 50) << "375 twips at 192 DPI";
+    const double grew = static_cast<double>(bigLabel.right - bigLabel.left) / (label.right - label.left);
+    EXPECT_GT(grew, 1.8) << "the label's text in the font at 192 DPI";
+    EXPECT_LT(grew, 2.2);
+
+    SendMessageA(about.hWnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&dialog));
+    Settle();
+    const RECT backButton = rectOf(about.Command1.hWnd()), backLabel = rectOf(about.Label2.hWnd()),
+               backDialog = rectOf(about.hWnd());
+    EXPECT_TRUE(EqualRect(&backDialog, &dialog));
+    EXPECT_TRUE(EqualRect(&backButton, &button)) << Show(backButton) << " was " << Show(button);
+    EXPECT_TRUE(EqualRect(&backLabel, &label)) << Show(backLabel) << " was " << Show(label);
+    forms::UnloadForm(about);
+}
+
+}  // namespace
