@@ -21,7 +21,10 @@ ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
     if (hWnd()) {
         COMBOBOXINFO info = {};
         info.cbSize = sizeof info;
-        if (GetComboBoxInfo(hWnd(), &info)) edit_ = info.hwndItem;
+        if (GetComboBoxInfo(hWnd(), &info)) {
+            edit_ = info.hwndItem;
+            list_ = info.hwndList;
+        }
         if (!edit_) edit_ = GetWindow(hWnd(), GW_CHILD);
         if (edit_) {
             partWindows_.push_back(edit_);
@@ -47,59 +50,69 @@ void ComboBox::DpiChanged(int oldDpi, int newDpi) {
     SetGeometry(GetGeometry());
 }
 
+// The entries go straight to the list box's own window procedure: the combo
+// box would pass each one on with a message of its own, which under Wine is a
+// round trip to the window server while the thread has a message hook (the
+// tooltip's).  The item data is kept here as well, so that reading it and
+// counting the entries need no message at all.
+LRESULT ComboBox::ToList(UINT msg, WPARAM wParam, LPARAM lParam) const { return CallProc(list_, msg, wParam, lParam); }
+
 void ComboBox::AddItem(const std::string& text, int index) {
-    if (!hWnd()) return;
+    if (!list_) return;
     LRESULT r;
     if (index < 0) {
-        r = CallProc(hWnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        r = ToList(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     } else {
         if (index > ListCount()) throw base::InvalidArgument();
-        r = CallProc(hWnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+        r = ToList(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
         if (listIndex_ >= index) ++listIndex_;
     }
     if (r < 0) throw base::AppError("Out of memory", 7);
     newIndex_ = static_cast<int>(r);
-    CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(r), 0);
+    data_.insert(data_.begin() + r, 0);
 }
 
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
-    CallProc(hWnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    ItemData(index, 0);  // an entry with item data would be announced to the parent on its way out
+    ToList(LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    data_.erase(data_.begin() + index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
 }
 
 void ComboBox::Clear() {
     if (!hWnd()) return;
+    for (int i = 0; i < ListCount(); ++i)
+        if (data_[static_cast<size_t>(i)] != 0) ItemData(i, 0);
     ++quiet_;
     CallProc(hWnd(), CB_RESETCONTENT, 0, 0);
     --quiet_;
+    data_.clear();
     listIndex_ = -1;
     newIndex_ = -1;
 }
 
-int ComboBox::ListCount() const {
-    return hWnd() ? static_cast<int>(CallProc(hWnd(), CB_GETCOUNT, 0, 0)) : 0;
-}
+int ComboBox::ListCount() const { return static_cast<int>(data_.size()); }
 
 std::string ComboBox::List(int index) const {
     if (index < 0 || index >= ListCount()) return {};
-    const LRESULT n = CallProc(hWnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    const LRESULT n = ToList(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-    const LRESULT got =
-        CallProc(hWnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
+    const LRESULT got = ToList(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(got > 0 ? got : 0));
     return s;
 }
 
 int32_t ComboBox::ItemData(int index) const {
     if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
-    return static_cast<int32_t>(CallProc(hWnd(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    return data_[static_cast<size_t>(index)];
 }
 
 void ComboBox::ItemData(int index, int32_t data) {
     if (index < 0 || index >= ListCount()) throw base::InvalidArgument();
-    CallProc(hWnd(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    ToList(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    data_[static_cast<size_t>(index)] = data;
 }
 
 void ComboBox::ListIndex(int index) {

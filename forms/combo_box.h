@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -66,7 +67,11 @@ protected:
 private:
     void RaiseClick();
 
+    LRESULT ToList(UINT msg, WPARAM wParam, LPARAM lParam) const;
+
     HWND edit_ = nullptr;
+    HWND list_ = nullptr;
+    std::vector<int32_t> data_;  // the item data of every entry, as the list holds it
     int listIndex_ = -1;
     int newIndex_ = -1;
     int dropHeight_ = 0;
