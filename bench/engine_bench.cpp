@@ -75,7 +75,9 @@ void W1_Engine(benchmark::State& state) {
         for (int y = kFirstYear; y <= kLastYear; ++y) {
             engine::clsLunarCLD first;
             first.YearSC(y);
-            auto layout = first.ColMonthLC();
+            first.MonthSC(1);
+            first.DaySC(1);
+            const auto layout = first.ColMonthLC();
             const engine::RecordText record = first.strINI;
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= DaysIn(y, m); ++d) {
@@ -231,27 +233,30 @@ void W2_ICU(benchmark::State& state) {
 }
 #endif
 
-// Collects each run's time so that the ratios can be printed after the table.
+// Collects the median processor time of each benchmark's repetitions, so
+// that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                millis[r.benchmark_name()] = r.GetAdjustedRealTime();  // every benchmark here runs in ms
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                millis[r.run_name.function_name] = r.GetAdjustedCPUTime();  // every benchmark here runs in ms
     }
     std::map<std::string, double> millis;
 };
 
 }  // namespace
 
-BENCHMARK(W1_Engine)->Unit(benchmark::kMillisecond);
-BENCHMARK(W1_Floor)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2_Engine)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2_Floor)->Unit(benchmark::kMillisecond);
+// Five repetitions each; the summary uses the median of their processor times.
+#define OSKADEL_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+OSKADEL_BENCH(W1_Engine);
+OSKADEL_BENCH(W1_Floor);
+OSKADEL_BENCH(W2_Engine);
+OSKADEL_BENCH(W2_Floor);
 #ifdef OSKADEL_HAVE_ICU
-BENCHMARK(W1_ICU)->Unit(benchmark::kMillisecond);
-BENCHMARK(W2_ICU)->Unit(benchmark::kMillisecond);
+OSKADEL_BENCH(W1_ICU);
+OSKADEL_BENCH(W2_ICU);
 #endif
 
 int main(int argc, char** argv) {
@@ -266,7 +271,7 @@ int main(int argc, char** argv) {
     };
     const double days = static_cast<double>(Days().size());
     const double grids = (kLastYear - kFirstYear + 1) * 12.0;
-    std::printf("\nW1 (%.0f days)   per day:  engine %.1f ns, floor %.2f ns", days, ms("W1_Engine") * 1e6 / days,
+    std::printf("\nmedians of processor time\nW1 (%.0f days)   per day:  engine %.1f ns, floor %.2f ns", days, ms("W1_Engine") * 1e6 / days,
                 ms("W1_Floor") * 1e6 / days);
     if (ms("W1_ICU") > 0) std::printf(", ICU %.0f ns", ms("W1_ICU") * 1e6 / days);
     std::printf("\nW2 (%.0f grids)  per grid: engine %.2f us, floor %.3f us", grids, ms("W2_Engine") * 1e3 / grids,

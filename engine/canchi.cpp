@@ -35,6 +35,12 @@ const NameTables& Tables() { return gTables; }
 
 }  // namespace
 
+namespace detail {
+const std::array<std::array<std::string, 12>, 10>& kCanChiPairs = gTables.pair;
+
+void CanChiOutOfRange() { throw base::SubscriptOutOfRange(); }
+}  // namespace detail
+
 const std::string& CanNames(int index) {
     if (index < 1 || index > 10) throw base::SubscriptOutOfRange();
     return Tables().can[static_cast<size_t>(index - 1)];
@@ -46,13 +52,6 @@ const std::string& ChiNames(int index) {
 }
 
 std::string GetCanChi(int32_t can, int32_t& chi) { return CanChiName(can, chi); }
-
-const std::string& CanChiName(int32_t can, int32_t& chi) {
-    if (can <= 0) can += 10;
-    if (chi <= 0) chi += 12;
-    if (can < 1 || can > 10 || chi < 1 || chi > 12) throw base::SubscriptOutOfRange();
-    return Tables().pair[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
-}
 
 const std::string& KindText(char kind) {
     static const std::string d = "d", t = "t";

@@ -24,19 +24,23 @@ public:
 
     void Add(Ref item, std::string key = {}) {
         const uint64_t code = CheckKey(key);
-        items_.push_back({std::move(key), code, std::move(item)});
+        items_.emplace_back(std::move(key), code, std::move(item));
     }
+
+    // Appends an item whose key the caller knows to be new (or empty),
+    // without looking for it among the others.
+    void AddNew(Ref item, std::string_view key) { items_.emplace_back(key, Code(key), std::move(item)); }
 
     // Inserts before the item at 1-based position `before` (1 = in front).
     void AddBefore(Ref item, std::string key, int before) {
         if (before < 1 || before > Count()) throw base::InvalidArgument();
         const uint64_t code = CheckKey(key);
         if (before == 1 && head_ > 0) {
-            items_[--head_] = {std::move(key), code, std::move(item)};
+            items_[--head_] = Entry(std::move(key), code, std::move(item));
             return;
         }
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(head_ + before - 1),
-                      {std::move(key), code, std::move(item)});
+                      Entry(std::move(key), code, std::move(item)));
     }
 
     const Ref& Item(int position) const {
@@ -72,6 +76,9 @@ public:
 
 private:
     struct Entry {
+        Entry() = default;
+        Entry(std::string_view k, uint64_t c, Ref i) : key(k), code(c), item(std::move(i)) {}
+        Entry(std::string&& k, uint64_t c, Ref i) : key(std::move(k)), code(c), item(std::move(i)) {}
         std::string key;
         uint64_t code = 0;  // the key's bytes packed (short keys) or hashed, 0 for no key
         Ref item;

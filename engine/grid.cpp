@@ -1,4 +1,6 @@
 // The 42-day month grid: six weeks, Monday first.
+#include <array>
+
 #include "base/errors.h"
 #include "pool.h"
 #include "lunar_cld.h"
@@ -9,26 +11,49 @@
 namespace engine {
 namespace {
 
-// "K", the day and the month, two digits each: K0112 is 1 December.
-std::string CellKey(int32_t day, int32_t month) {
-    if (day >= 0 && day <= 99 && month >= 0 && month <= 99) {
-        const char key[5] = {'K', char('0' + day / 10), char('0' + day % 10), char('0' + month / 10),
-                             char('0' + month % 10)};
-        return std::string(key, sizeof key);
-    }
-    std::string key = "K";
-    key += FormatPad(day, 2);
-    key += FormatPad(month, 2);
-    return key;
+// The 42 day objects of a grid in one allocation; the grid's entries share it.
+struct GridCells {
+    GridCells() {}  // each cell as a day object starts; no zeroing of the whole block first
+    std::array<clsLunarCLD, 42> cells;
+};
+
+// CellKey of a day and a month from 0 to 99, written into `out`.
+std::string_view ShortCellKey(int32_t day, int32_t month, char (&out)[5]) noexcept {
+    out[0] = 'K';
+    out[1] = char('0' + day / 10);
+    out[2] = char('0' + day % 10);
+    out[3] = char('0' + month / 10);
+    out[4] = char('0' + month % 10);
+    return std::string_view(out, sizeof out);
 }
 
-
 }  // namespace
+
+std::string CellKey(int32_t day, int32_t month) {
+    char key[5];
+    if (day >= 0 && day <= 99 && month >= 0 && month <= 99) return std::string(ShortCellKey(day, month, key));
+    std::string text = "K";
+    text += FormatPad(day, 2);
+    text += FormatPad(month, 2);
+    return text;
+}
+
+// One cell: the day of a grid, sharing the year record and layout of the
+// shown year when given them.
+void clsLunarCLD::SetGridDay(int32_t y, int32_t m, int32_t d, const RecordText* record,
+                             const std::shared_ptr<MonthLayout>* layout) {
+    if (layout) colMonthLC_ = *layout;
+    if (record && !record->empty()) strINI = *record;
+    YearSC(y);
+    MonthSC(m);
+    DaySC(d);
+}
 
 // Builds the grid of YearSC/MonthSC: the last days of the previous month in
 // front (a whole week when the 1st is a Monday, so the 1st is never in the
 // first cell), then the month, then the first days of the next month.  The
-// cells of the shown year share one year record and one lunar layout.
+// cells of the shown year share one year record and one lunar layout; the
+// cells before the first and after the last day of the calendar are blank.
 std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     const int32_t y = yearSC_;
     const int32_t m = monthSC_;
@@ -39,77 +64,75 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     try {
         const int32_t n = DaysInSolarMonth(y, m);
         const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInSolarMonth(y, m - 1));
-        RecordText record = strINI;
-        auto layout = MakePooled<MonthLayout>();
-        auto grid = MakePooled<DayGrid>();
-        grid->Reserve(42, 7);
+        const auto block = MakePooled<GridCells>();
+        std::array<int8_t, 42> keyDay, keyMonth;  // a grid's days and months are 0 to 31 and 0 to 12
 
-        int32_t front = 0;
-        for (int32_t k = 1; k <= n; ++k) {
-            const int32_t d = (y == 1582 && m == 10 && k > 4) ? k + 10 : k;
-            auto c = MakePooled<clsLunarCLD>();
-            c->ColMonthLC(layout);
-            if (!record.empty()) c->strINI = record;
-            c->YearSC(y);
-            c->MonthSC(m);
-            c->DaySC(d);
-            c->flagCurrMonth = 0;
-            if (k == 1) {
-                const int32_t w = static_cast<int32_t>((static_cast<int64_t>(c->DayEra()) + 6) % 7 + 1);
-                front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
-            }
-            c->IndexInColl = static_cast<int16_t>(front + k);
-            if (k == 1) {
-                // The first cell filled the shared layout and loaded the
-                // record when none was handed over; the others reuse both.
-                layout = c->ColMonthLC();
-                record = c->strINI;
-            }
-            grid->Add(std::move(c), CellKey(d, m));
-        }
-        const int32_t back = 42 - front - n;
+        // The shown month first: its 1st tells how many days of the
+        // previous month go in front.
+        clsLunarCLD& first = block->cells[0];
+        first.SetGridDay(y, m, 1, &strINI, nullptr);
+        const int32_t w = first.thu();
+        const int32_t front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
+        const std::shared_ptr<MonthLayout> layout = first.colMonthLC_;
+        const RecordText record = first.strINI;
+        std::swap(block->cells[0], block->cells[static_cast<size_t>(front)]);
+        auto place = [&](int32_t index, int32_t d, int32_t month) -> clsLunarCLD& {
+            keyDay[static_cast<size_t>(index - 1)] = static_cast<int8_t>(d);
+            keyMonth[static_cast<size_t>(index - 1)] = static_cast<int8_t>(month);
+            return block->cells[static_cast<size_t>(index - 1)];
+        };
+        // A cell of the shown year steps from its neighbour where it can.
+        auto fill = [&](int32_t index, int32_t month, int32_t d, int32_t step) {
+            clsLunarCLD& c = place(index, d, month);
+            if (!c.StepFrom(block->cells[static_cast<size_t>(index - 1 - step)], month, d, step))
+                c.SetGridDay(y, month, d, &record, &layout);
+            c.IndexInColl = static_cast<int16_t>(index);
+        };
+        place(front + 1, 1, m).IndexInColl = static_cast<int16_t>(front + 1);
+        for (int32_t k = 2; k <= n; ++k) fill(front + k, m, DayLabel(y, m, k), 1);
 
+        const int32_t pm = m == 1 ? 12 : m - 1;
         for (int32_t i = 0; i < front; ++i) {
             const int32_t d = p - i;
-            auto c = MakePooled<clsLunarCLD>();
             if (y == 1 && m == 1) {
-                grid->AddBefore(std::move(c), CellKey(d, 0), 1);
+                place(front - i, d, 0);
                 continue;
             }
-            const int32_t pm = m == 1 ? 12 : m - 1;
-            c->MonthSC(pm);
             if (pm < 12) {
-                c->ColMonthLC(layout);
-                c->strINI = record;
+                fill(front - i, pm, d, -1);
+            } else {
+                clsLunarCLD& c = place(front - i, d, pm);
+                c.SetGridDay(y - 1, pm, d, nullptr, nullptr);
+                c.IndexInColl = static_cast<int16_t>(front - i);
             }
-            c->YearSC(m == 1 ? y - 1 : y);
-            c->DaySC(d);
-            c->flagCurrMonth = 1;
-            c->IndexInColl = static_cast<int16_t>(front - i);
-            grid->AddBefore(std::move(c), CellKey(d, pm), 1);
+            block->cells[static_cast<size_t>(front - i - 1)].flagCurrMonth = 1;
         }
 
+        const int32_t back = 42 - front - n;
+        const int32_t nm = m == 12 ? 1 : m + 1;
         for (int32_t k = 1; k <= back; ++k) {
-            auto c = MakePooled<clsLunarCLD>();
             if (y == 2049 && m == 12) {
-                grid->Add(std::move(c), CellKey(k, 0));
+                place(front + n + k, k, 0);
                 continue;
             }
-            const int32_t nm = m == 12 ? 1 : m + 1;
-            // September 1582 runs on into 1 to 4 and then 15 October: the days
-            // in between never existed.
-            const int32_t d = (y == 1582 && nm == 10 && k > 4) ? k + 10 : k;
-            c->MonthSC(nm);
+            // September 1582 runs on into 1 to 4 and then 15 October.
+            const int32_t d = DayLabel(y, nm, k);
+            const int32_t index = front + n + k;
             if (nm > 1) {
-                c->ColMonthLC(layout);
-                c->strINI = record;
+                fill(index, nm, d, 1);
+            } else {
+                clsLunarCLD& c = place(index, d, nm);
+                c.SetGridDay(y + 1, nm, d, nullptr, nullptr);
+                c.IndexInColl = static_cast<int16_t>(index);
             }
-            c->YearSC(m == 12 ? y + 1 : y);
-            c->DaySC(d);
-            c->flagCurrMonth = 2;
-            c->IndexInColl = static_cast<int16_t>(front + n + k);
-            grid->Add(std::move(c), CellKey(d, nm));
+            block->cells[static_cast<size_t>(index - 1)].flagCurrMonth = 2;
         }
+
+        auto grid = MakePooled<DayGrid>();
+        grid->Reserve(42);
+        char key[5];
+        for (size_t i = 0; i < 42; ++i)
+            grid->AddNew(std::shared_ptr<clsLunarCLD>(block, &block->cells[i]), ShortCellKey(keyDay[i], keyMonth[i], key));
         return grid;
     } catch (const std::exception&) {
         base::ShowError();

@@ -1,7 +1,9 @@
 #include "lunar_cld.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
+#include <vector>
 
 #include "base/errors.h"
 #include "pool.h"
@@ -11,13 +13,26 @@
 #include "yeartable.h"
 
 namespace engine {
+
+// One day of a table year as the pipeline computes it, for a day whose
+// month is `monthSC`; `day` is 0 where the table has no entry.
+struct TabledDay {
+    uint8_t monthSC = 0, day = 0, month = 0;
+    bool leap = false;
+    int32_t yearLC = 0;
+    const std::string* kind = nullptr;
+    const std::string* yearCC = nullptr;
+    const std::string* monthCC = nullptr;
+};
+
 namespace {
 
-constexpr int32_t kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+bool FitsInt32(int64_t v) noexcept {
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
 
 int32_t CheckedInt32(int64_t v) {
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw base::Overflow();
+    if (!FitsInt32(v)) throw base::Overflow();
     return static_cast<int32_t>(v);
 }
 
@@ -25,8 +40,6 @@ uint8_t CheckedByte(int64_t v) {
     if (v < 0 || v > 255) throw base::Overflow();
     return static_cast<uint8_t>(v);
 }
-
-const char* const kKindOfDigit[] = {"d", "t", "nd", "nt"};
 
 // The number in the first two characters of a record (x), read the way Val
 // reads it; two plain digits are by far the common case.
@@ -36,14 +49,183 @@ int64_t LeadingTwoDigits(const std::string& record) {
     return static_cast<int64_t>(Val(std::string_view(record).substr(0, 2)));
 }
 
+// The lunar date of one day of a solar year, as the layout gives it.
+struct LunarDate {
+    uint8_t day = 0;
+    uint8_t month = 0;
+    bool leap = false;
+    const clsLunarMonth* in = nullptr;     // the layout's month
+    const std::string* kind = nullptr;     // its kind as a constant text, when it is "d" or "t"
+};
+
+const std::string* ConstantKind(const clsLunarMonth& month) {
+    const std::string& kind = month.DuThieu();
+    return kind == "d" || kind == "t" ? &KindText(kind[0]) : nullptr;
+}
+
+// Solar to lunar over a layout: the layout lists the lunar months of the
+// solar year with the running day total at each month's end; 1 January is
+// lunar day x + 1 of the first month.  Throws when the layout does not reach
+// the day or the day number does not fit.
+LunarDate WalkLayout(const MonthLayout& months, int64_t x, int32_t dayOfYear) {
+    const clsLunarMonth& first = *months.Item(1);
+    if (dayOfYear < first.TongSoNgay())
+        return {CheckedByte(x + 1 + dayOfYear), first.Ten(), first.Nhuan(), &first, ConstantKind(first)};
+    int64_t r = static_cast<int64_t>(dayOfYear) - first.TongSoNgay() + 1;
+    int k = 2;
+    while (k <= 13) {
+        const int len = months.Item(k)->Length();
+        if (r <= len) break;
+        r -= len;
+        ++k;
+    }
+    const clsLunarMonth& month = *months.Item(k);
+    return {CheckedByte(r), month.Ten(), month.Nhuan(), &month, ConstantKind(month)};
+}
+
+// Compact record: x, the first month's number, then one kind digit per month;
+// later month numbers are implied (a leap month repeats the previous number).
+void LayOutCompact(const std::string& record, MonthLayout& months) {
+    const std::string_view rec(record);
+    const std::string_view digits = rec.size() > 4 ? rec.substr(4) : std::string_view();
+    const int64_t x = static_cast<int64_t>(Val(rec.substr(0, 2)));
+    int64_t m = static_cast<int64_t>(Val(rec.size() > 2 ? rec.substr(2, 2) : std::string_view()));
+    int64_t previous = m;
+    int64_t total = 0;
+    if (!digits.empty()) {
+        if (digits[0] == '0' || digits[0] == '2') total = 30 - x;
+        else if (digits[0] == '1' || digits[0] == '3') total = 29 - x;
+    }
+    months.Reserve(static_cast<int>(digits.size()));
+    bool firstMonth = true;
+    for (const char c : digits) {
+        const int kind = c - '0';
+        if (kind < 0 || kind > 3) throw base::InvalidArgument();
+        if (kind > 1) m = previous;
+        auto month = MakePooled<clsLunarMonth>();
+        char entry[24];
+        char* end = std::to_chars(entry, entry + 20, m).ptr;
+        for (const char* k = kMonthKinds[kind]; *k; ++k) *end++ = *k;
+        month->LoadData(std::string_view(entry, static_cast<size_t>(end - entry)));
+        if (!firstMonth) total += month->Length();
+        firstMonth = false;
+        month->TongSoNgay(CheckedInt32(total));
+        months.Add(std::move(month));
+        previous = m;
+        m = m + 1 > 12 ? 1 : m + 1;
+    }
+}
+
+// Explicit record: x, two unread digits, "\" and the month entries separated
+// by "/".
+void LayOutList(const std::string& record, MonthLayout& months) {
+    const std::string_view rec(record);
+    const std::string_view list = rec.size() > 5 ? rec.substr(5) : std::string_view();
+    const int64_t x = static_cast<int64_t>(Val(rec.substr(0, 2)));
+    const size_t slash = list.find('/');
+    if (slash == std::string_view::npos) throw base::InvalidArgument();
+    const std::string_view firstEntry = list.substr(0, slash);
+    int64_t total = (IsShortMonth(firstEntry) ? 29 : 30) - x;
+    months.Reserve(14);
+    bool firstMonth = true;
+    size_t begin = 0;
+    while (true) {
+        const size_t end = list.find('/', begin);
+        const std::string_view entry = list.substr(begin, end == std::string_view::npos ? list.npos : end - begin);
+        auto month = MakePooled<clsLunarMonth>();
+        month->LoadData(entry);
+        if (!firstMonth) total += month->Length();
+        firstMonth = false;
+        month->TongSoNgay(CheckedInt32(total));
+        months.Add(std::move(month));
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+}
+
+// Fills an empty layout from a year record; throws on a malformed record,
+// leaving the months read so far.
+void LayOut(const std::string& record, MonthLayout& months) {
+    if (record.size() > 25)
+        LayOutList(record, months);
+    else
+        LayOutCompact(record, months);
+}
+
+// A year of the table laid out once for the whole program: its months, and
+// the lunar date and names of every day of the solar year.  Day objects of
+// that year share the layout without counting references to it.
+struct TableYear {
+    const std::string* record = nullptr;  // the table's record the layout was made from
+    std::shared_ptr<MonthLayout> layout;  // not owning: see Layouts()
+    std::array<TabledDay, 366> byDay;     // by day of the year from 0
+};
+
+// Every table layout ever made, kept until the program ends (also after
+// another table is installed, as day objects may still hold one).
+std::vector<std::unique_ptr<MonthLayout>> gLayouts;
+std::vector<std::unique_ptr<TableYear>> gTableYears(kLastYear - kFirstYear + 1);
+bool gTabulating = false;
+
+// Runs the pipeline (through its layout walk) on every day of the year.
+void Tabulate(int32_t year, const std::string& record, TableYear& t) {
+    const int64_t x = LeadingTwoDigits(record);
+    clsLunarCLD day;
+    day.ColMonthLC(t.layout);
+    day.strINI = RecordText(std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), &record));
+    day.YearSC(year);
+    for (int32_t m = 1; m <= 12; ++m) {
+        day.MonthSC(m);
+        for (int32_t k = 1; k <= DaysInSolarMonth(year, m); ++k) {
+            const int32_t d = DayLabel(year, m, k);
+            const int64_t dayOfYear = DayOfSolarYear(year, m, d, day.ICRYearSC());
+            try {
+                (void)WalkLayout(*t.layout, x, static_cast<int32_t>(dayOfYear));
+            } catch (const std::exception&) {
+                continue;  // left to the walk, which reports it
+            }
+            day.DaySC(d);
+            if (day.ThangDuThieu() != "d" && day.ThangDuThieu() != "t") continue;
+            t.byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
+                                                       day.ICRMonthLC(), day.YearLC(), &KindText(day.ThangDuThieu()[0]),
+                                                       &day.YearCC(), &day.MonthCC()};
+        }
+    }
+}
+
+// Lays out and tabulates `year` when `record` is the current table's record
+// of the year.
+const TableYear* MakeTableYear(int32_t year, const std::string& record) {
+    std::unique_ptr<TableYear>& t = gTableYears[static_cast<size_t>(year - kFirstYear)];
+    if (gTabulating || LoadedYearRecord(year) != &record) return nullptr;
+    auto months = std::make_unique<MonthLayout>();
+    try {
+        LayOut(record, *months);
+    } catch (const std::exception&) {
+        return nullptr;  // reported by the day that walks its own layout
+    }
+    auto fresh = std::make_unique<TableYear>();
+    fresh->layout = std::shared_ptr<MonthLayout>(std::shared_ptr<MonthLayout>(), months.get());
+    gLayouts.push_back(std::move(months));
+    gTabulating = true;
+    Tabulate(year, record, *fresh);
+    gTabulating = false;
+    fresh->record = &record;
+    t = std::move(fresh);
+    return t.get();
+}
+
+// The laid-out year when `record` is the current table's record of `year`.
+inline const TableYear* FindTableYear(int32_t year, const std::string& record) {
+    if (year < kFirstYear || year > kLastYear) return nullptr;
+    const TableYear* t = gTableYears[static_cast<size_t>(year - kFirstYear)].get();
+    return t && t->record == &record ? t : MakeTableYear(year, record);
+}
+
 }  // namespace
 
-bool NamNhuan(int16_t year) noexcept {
-    if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    // Julian years, except that the year 4 had no leap day: the leap years of
-    // the early empire were irregular and the calendar counts 4 as common.
-    return year % 4 == 0 && year != 4;
-}
+// Out of line: the grid makes 42 at once, and each zeroes its own fields.
+clsLunarCLD::clsLunarCLD() = default;
 
 const std::shared_ptr<MonthLayout>& clsLunarCLD::ColMonthLC() const {
     if (!colMonthLC_) colMonthLC_ = MakePooled<MonthLayout>();
@@ -67,78 +249,118 @@ void clsLunarCLD::DaySC(int32_t v) {
     dayEra_ = TinhDayEra();
     dayCC_.Refer(TinhDayCC());
     TinhThu();
-    TinhDayLC();
-    yearCC_.Refer(TinhYearCC());
-    monthCC_.Refer(TinhMonthCC());
+    if (!ReadLunarTable()) {
+        TinhDayLC();
+        yearCC_.Refer(TinhYearCC());
+        monthCC_.Refer(TinhMonthCC());
+    }
     gioCC_.Refer(TinhGioCC(1));
 }
 
-// Day count from 1 January of the year 1.  The Julian calendar runs up to
-// 4 October 1582 and the Gregorian from 15 October 1582; b removes the leap
-// day that the year 4 did not have, the ten days dropped in October 1582 and
-// the Gregorian century years without a leap day.
+// The lunar date and the year and month names of a day of a table year, read
+// from the year's table: what TinhDayLC, TinhYearCC and TinhMonthCC compute
+// for it.  False when the day holds another record or layout, or is not a
+// day of the year's months.
+bool clsLunarCLD::ReadLunarTable() {
+    const TableYear* t = FindTableYear(yearSC_, strINI.str());
+    if (!t || static_cast<uint32_t>(dayOfYear_) >= t->byDay.size()) return false;
+    const TabledDay& e = t->byDay[static_cast<size_t>(dayOfYear_)];
+    if (e.monthSC != monthSC_ || e.day == 0) return false;
+    if (colMonthLC_ != t->layout) {
+        if (colMonthLC_ && colMonthLC_->Count() != 0) return false;
+        colMonthLC_ = t->layout;
+    }
+    SetTabled(e);
+    return true;
+}
+
+void clsLunarCLD::SetTabled(const TabledDay& e) noexcept {
+    dayLC_ = e.day;
+    monthLC_ = e.month;
+    icrMonthLC_ = e.leap;
+    thangDuThieu_.Refer(*e.kind);
+    yearLC_ = e.yearLC;
+    yearCC_.Refer(*e.yearCC);
+    monthCC_.Refer(*e.monthCC);
+}
+
+// The day next to a neighbouring day of the same solar year and table (step
+// +1 after it, -1 before it): the day count and the day of the year step by
+// one, the lunar date and the year and month names come from the table, which
+// is what the pipeline computes for the day.  False, the day left untouched,
+// when the neighbour is not a day the table holds or the table has no entry.
+bool clsLunarCLD::StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, int32_t step) {
+    const TableYear* t = FindTableYear(neighbour.yearSC_, neighbour.strINI.str());
+    if (!t || neighbour.colMonthLC_ != t->layout) return false;
+    const int32_t dayOfYear = neighbour.dayOfYear_ + step;
+    if (static_cast<uint32_t>(dayOfYear) >= t->byDay.size()) return false;
+    const TabledDay& e = t->byDay[static_cast<size_t>(dayOfYear)];
+    if (e.monthSC != m || e.day == 0) return false;
+    yearSC_ = neighbour.yearSC_;
+    icrYearSC_ = neighbour.icrYearSC_;
+    strINI = neighbour.strINI;
+    colMonthLC_ = neighbour.colMonthLC_;
+    monthSC_ = m;
+    daySC_ = d;
+    dayOfYear_ = dayOfYear;
+    dayEra_ = neighbour.dayEra_ + step;
+    // The cycles of a positive day count move on by one: stems 1 to 10,
+    // branches 1 to 12, weekdays 1 to 7 (what TinhDayCC and TinhThu give).
+    auto cycle = [step](int32_t v, int32_t n) {
+        v += step;
+        return v > n ? 1 : (v < 1 ? n : v);
+    };
+    dayCan_ = cycle(neighbour.dayCan_, 10);
+    dayChi_ = cycle(neighbour.dayChi_, 12);
+    thu_ = cycle(neighbour.thu_, 7);
+    dayCC_.Refer(CanChiName(dayCan_, dayChi_));
+    SetTabled(e);
+    gioCC_.Refer(TinhGioCC(1));
+    return true;
+}
+
+// Day count from 1 January of the year 1, and the day of the year.
 int32_t clsLunarCLD::TinhDayEra() {
     try {
-        const int64_t y = yearSC_;
-        int64_t a = 0, b = 0;
-        if (y >= 5 && y <= 1581) {
-            a = b = 1;
-        } else if (y == 1582) {
-            a = 1;
-            b = (monthSC_ > 10 || (monthSC_ == 10 && daySC_ >= 5)) ? 11 : 1;
-        } else if (y >= 1583 && y <= 1700) {
-            a = b = 11;
-        } else if (y >= 1701 && y <= 1800) {
-            a = b = 12;
-        } else if (y >= 1801 && y <= 1900) {
-            a = b = 13;
-        } else if (y >= 1901 && y <= 2100) {
-            a = b = 14;
-        }
         if (monthSC_ < 1 || monthSC_ > 12) throw base::SubscriptOutOfRange();
-        int64_t v = kDaysBeforeMonth[monthSC_ - 1];
-        if (icrYearSC_ && monthSC_ > 2) v += 1;
-        const int32_t dayOfYear = CheckedInt32(v + daySC_ + a - b - 1);
-        const int32_t era = CheckedInt32((y - 1) * 365 + (y - 1) / 4 + v + daySC_ - b);
-        dayOfYear_ = dayOfYear;
-        return era;
+        const int64_t dayOfYear = DayOfSolarYear(yearSC_, monthSC_, daySC_, icrYearSC_);
+        const int64_t era = DaysFromCivil(yearSC_, monthSC_, daySC_, icrYearSC_);
+        if (!FitsInt32(dayOfYear) || !FitsInt32(era)) throw base::Overflow();
+        dayOfYear_ = static_cast<int32_t>(dayOfYear);
+        return static_cast<int32_t>(era);
     } catch (const std::exception&) {
         base::ShowError();
         return 0;
     }
 }
 
-void clsLunarCLD::TinhThu() { thu_ = static_cast<int32_t>((static_cast<int64_t>(dayEra_) + 6) % 7 + 1); }
+void clsLunarCLD::TinhThu() { thu_ = Weekday(dayEra_); }
 
-// Solar to lunar: the layout lists the lunar months of the solar year with the
-// running day total at each month's end; 1 January is lunar day x + 1 of the
-// first month.
+// The layout of the year record: a year of the table shares the one laid out
+// for the program; any other record is laid out into the day's own layout.
+const MonthLayout& clsLunarCLD::EnsureLayout() {
+    if (colMonthLC_ && colMonthLC_->Count() != 0) return *colMonthLC_;
+    if (const TableYear* t = FindTableYear(yearSC_, strINI.str())) {
+        colMonthLC_ = t->layout;
+        return *colMonthLC_;
+    }
+    MonthLayout& months = *ColMonthLC();
+    LayOut(strINI, months);
+    return months;
+}
+
+// Solar to lunar through the year's layout.
 void clsLunarCLD::TinhDayLC() {
     try {
-        if (Layout().Count() == 0) LoadMonthLC(strINI);
-        const MonthLayout& months = Layout();
-        const int64_t x = LeadingTwoDigits(strINI.str());
-        const clsLunarMonth& first = *months.Item(1);
-        if (dayOfYear_ < first.TongSoNgay()) {
-            dayLC_ = CheckedByte(x + 1 + dayOfYear_);
-            monthLC_ = first.Ten();
-            icrMonthLC_ = first.Nhuan();
-            SetKind(first.DuThieu());
-            return;
-        }
-        int64_t r = static_cast<int64_t>(dayOfYear_) - first.TongSoNgay() + 1;
-        int k = 2;
-        while (k <= 13) {
-            const int len = months.Item(k)->Length();
-            if (r <= len) break;
-            r -= len;
-            ++k;
-        }
-        const clsLunarMonth& month = *months.Item(k);
-        dayLC_ = CheckedByte(r);
-        icrMonthLC_ = month.Nhuan();
-        SetKind(month.DuThieu());
-        monthLC_ = month.Ten();
+        const MonthLayout& months = EnsureLayout();
+        const LunarDate l = WalkLayout(months, LeadingTwoDigits(strINI.str()), dayOfYear_);
+        dayLC_ = l.day;
+        monthLC_ = l.month;
+        icrMonthLC_ = l.leap;
+        if (l.kind)
+            thangDuThieu_.Refer(*l.kind);
+        else
+            thangDuThieu_.Set(l.in->DuThieu());
     } catch (const std::exception&) {
         base::ShowError();
     }
@@ -172,7 +394,7 @@ const std::string& clsLunarCLD::TinhYearCC() {
 const std::string& clsLunarCLD::TinhMonthCC() {
     const int32_t y = yearLC_;
     const int32_t m = monthLC_;
-    const bool shortMonth = thangDuThieu_.get() == "t";
+    const bool shortMonth = IsShortMonth(thangDuThieu_.get());
     int32_t branch = 3, stem = 1;
     if ((y >= 9 && y <= 22) || y == 238) {
         branch = 2, stem = 0;
@@ -196,27 +418,6 @@ const std::string& clsLunarCLD::TinhGioCC(int32_t h) {
     return CanChiName(stem, h);
 }
 
-// The month's kind letter: the constant "d" or "t", or a copy of anything else.
-void clsLunarCLD::SetKind(const std::string& kind) {
-    if (kind == "d" || kind == "t")
-        thangDuThieu_.Refer(KindText(kind[0]));
-    else
-        thangDuThieu_.Set(kind);
-}
-
-int32_t clsLunarCLD::SoNgayNam() const noexcept {
-    return (icrYearSC_ ? 366 : 365) - (yearSC_ == 1582 ? 10 : 0);
-}
-
-int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept {
-    switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 12: return 31;
-        case 10: return year == 1582 ? 21 : 31;
-        case 2: return year >= INT16_MIN && year <= INT16_MAX && NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
-        default: return 30;
-    }
-}
-
 int32_t clsLunarCLD::SoNgayThang(int32_t& month) {
     if (month == 0) month = monthSC_;
     if (month == 2) return icrYearSC_ ? 29 : 28;  // the leap flag the object holds
@@ -228,8 +429,7 @@ void clsLunarCLD::TinhNgayThangSC(int32_t d) {
     while (true) {
         const int32_t dm = SoNgayThang(m);
         if (d <= dm) {
-            if (yearSC_ == 1582 && m == 10 && d > 4) d += 10;  // 5 to 14 October 1582 never existed
-            daySC_ = d;
+            daySC_ = DayLabel(yearSC_, m, d);
             monthSC_ = m;
             return;
         }
@@ -244,8 +444,7 @@ void clsLunarCLD::TinhDaySC() {
     try {
         bool moved = false;
         while (true) {
-            if (Layout().Count() == 0) LoadMonthLC(strINI);
-            const MonthLayout& months = Layout();
+            const MonthLayout& months = EnsureLayout();
             const int n = months.Count();
             auto dayNumber = [&](int pos) {
                 const clsLunarMonth& month = *months.Item(pos);
@@ -267,7 +466,7 @@ void clsLunarCLD::TinhDaySC() {
             for (int j = start; j <= n; ++j) {
                 if (months.Item(j)->Ten() == monthLC_) {
                     const int32_t d = dayNumber(j);
-                    if (d <= SoNgayNam()) {
+                    if (d <= DaysInSolarYear(yearSC_, icrYearSC_)) {
                         TinhNgayThangSC(d);
                         return;
                     }
@@ -276,77 +475,11 @@ void clsLunarCLD::TinhDaySC() {
             }
             strINI.clear();
             YearSC(CheckedInt32(static_cast<int64_t>(yearSC_) + 1));
-            colMonthLC_ = MakePooled<MonthLayout>();
+            colMonthLC_.reset();
             moved = true;
         }
     } catch (const std::exception&) {
         base::ShowError();
-    }
-}
-
-// Compact record: x, the first month's number, then one kind digit per month;
-// later month numbers are implied (a leap month repeats the previous number).
-void clsLunarCLD::LoadMonthLC(const std::string& record) {
-    if (record.size() > 25) {
-        LoadMonthLCList(record);
-        return;
-    }
-    const std::string_view rec(record);
-    const std::string_view digits = rec.size() > 4 ? rec.substr(4) : std::string_view();
-    const int64_t x = static_cast<int64_t>(Val(rec.substr(0, 2)));
-    int64_t m = static_cast<int64_t>(Val(rec.size() > 2 ? rec.substr(2, 2) : std::string_view()));
-    int64_t previous = m;
-    int64_t total = 0;
-    if (!digits.empty()) {
-        if (digits[0] == '0' || digits[0] == '2') total = 30 - x;
-        else if (digits[0] == '1' || digits[0] == '3') total = 29 - x;
-    }
-    MonthLayout& months = Layout();
-    months.Reserve(static_cast<int>(digits.size()));
-    bool firstMonth = true;
-    for (const char c : digits) {
-        const int kind = c - '0';
-        if (kind < 0 || kind > 3) throw base::InvalidArgument();
-        if (kind > 1) m = previous;
-        auto month = MakePooled<clsLunarMonth>();
-        char entry[24];
-        char* end = std::to_chars(entry, entry + 20, m).ptr;
-        for (const char* k = kKindOfDigit[kind]; *k; ++k) *end++ = *k;
-        month->LoadData(std::string_view(entry, static_cast<size_t>(end - entry)));
-        if (!firstMonth) total += month->Length();
-        firstMonth = false;
-        month->TongSoNgay(CheckedInt32(total));
-        months.Add(std::move(month));
-        previous = m;
-        m = m + 1 > 12 ? 1 : m + 1;
-    }
-}
-
-// Explicit record: x, two unread digits, "\" and the month entries separated
-// by "/".
-void clsLunarCLD::LoadMonthLCList(const std::string& record) {
-    const std::string_view rec(record);
-    const std::string_view list = rec.size() > 5 ? rec.substr(5) : std::string_view();
-    const int64_t x = static_cast<int64_t>(Val(rec.substr(0, 2)));
-    const size_t slash = list.find('/');
-    if (slash == std::string_view::npos) throw base::InvalidArgument();
-    const std::string_view firstEntry = list.substr(0, slash);
-    int64_t total = (!firstEntry.empty() && firstEntry.back() == 't') ? 29 - x : 30 - x;
-    MonthLayout& months = Layout();
-    months.Reserve(14);
-    bool firstMonth = true;
-    size_t begin = 0;
-    while (true) {
-        const size_t end = list.find('/', begin);
-        const std::string_view entry = list.substr(begin, end == std::string_view::npos ? list.npos : end - begin);
-        auto month = MakePooled<clsLunarMonth>();
-        month->LoadData(entry);
-        if (!firstMonth) total += month->Length();
-        firstMonth = false;
-        month->TongSoNgay(CheckedInt32(total));
-        months.Add(std::move(month));
-        if (end == std::string_view::npos) break;
-        begin = end + 1;
     }
 }
 

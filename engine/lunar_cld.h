@@ -3,6 +3,7 @@
 // names, which are plain property reads afterwards.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,16 +11,18 @@
 #include "collection.h"
 #include "lunar_month.h"
 #include "record_text.h"
+#include "solar_days.h"
 #include "text_ref.h"
 
 namespace engine {
 
 class clsLunarCLD;
+struct TabledDay;
 using DayGrid = Collection<clsLunarCLD>;
 
 class clsLunarCLD {
 public:
-    clsLunarCLD() = default;
+    clsLunarCLD();
 
     // Place in a month grid: 0 shown month, 1 previous, 2 next.
     uint8_t flagCurrMonth = 0;
@@ -70,7 +73,7 @@ public:
     // Runs the day pipeline.
     void DaySC(int32_t v);
 
-    int32_t DayJulius() const noexcept { return dayEra_ + 1721424; }
+    int32_t DayJulius() const noexcept { return dayEra_ + kJulianDayOffset; }
 
     // The 42 day objects of the month YearSC/MonthSC, or nullptr on failure.
     std::shared_ptr<DayGrid> LoadIntoColl() const;
@@ -79,23 +82,22 @@ public:
     int32_t YearLC() const noexcept { return yearLC_; }
 
 private:
-    friend struct LunarCLDAccess;  // white-box tests
-
     int32_t TinhDayEra();
     void TinhThu();
     void TinhDayLC();
+    bool ReadLunarTable();
+    void SetTabled(const TabledDay& e) noexcept;
+    const MonthLayout& EnsureLayout();
+    void SetGridDay(int32_t y, int32_t m, int32_t d, const RecordText* record,
+                    const std::shared_ptr<MonthLayout>* layout);
+    bool StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, int32_t step);
     const std::string& TinhDayCC();
     const std::string& TinhYearCC();
     const std::string& TinhMonthCC();
     const std::string& TinhGioCC(int32_t h);
-    void SetKind(const std::string& kind);
-    int32_t SoNgayNam() const noexcept;
     int32_t SoNgayThang(int32_t& month);
     void TinhNgayThangSC(int32_t d);
-    void LoadMonthLC(const std::string& record);
-    void LoadMonthLCList(const std::string& record);
 
-    MonthLayout& Layout() const { return *ColMonthLC(); }
 
     mutable std::shared_ptr<MonthLayout> colMonthLC_;
     TextRef gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
@@ -107,13 +109,9 @@ private:
     int32_t yearCan_ = 0, yearChi_ = 0, monthCan_ = 0, monthChi_ = 0, dayCan_ = 0, dayChi_ = 0;
 };
 
-// Leap-year rule: Gregorian from 1584, Julian before, except that the year 4
-// has no leap day.
-bool NamNhuan(int16_t year) noexcept;
-
-// Days in a solar month: October 1582 has 21 (5 to 14 October never
-// existed); a month number outside 1 to 12 counts 30.
-int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept;
+// The key of a day in a month grid: "K", the day and the month, two digits
+// each (K0112 is 1 December).
+std::string CellKey(int32_t day, int32_t month);
 
 // The ten stems (index 1 to 10) and twelve branches (index 1 to 12), TCVN3.
 const std::string& CanNames(int index);
@@ -121,9 +119,21 @@ const std::string& ChiNames(int index);
 // "stem branch"; non-positive indices are wrapped once (the branch index is
 // written back).
 std::string GetCanChi(int32_t can, int32_t& chi);
-// The same name as a reference into the engine's name table.
-const std::string& CanChiName(int32_t can, int32_t& chi);
 // "d" and "t", the month kinds, as constant texts.
 const std::string& KindText(char kind);
+
+namespace detail {
+// "stem branch" by stem (0 to 9) and branch (0 to 11).
+extern const std::array<std::array<std::string, 12>, 10>& kCanChiPairs;
+[[noreturn]] void CanChiOutOfRange();
+}  // namespace detail
+
+// The same name as a reference into the engine's name table.
+inline const std::string& CanChiName(int32_t can, int32_t& chi) {
+    if (can <= 0) can += 10;
+    if (chi <= 0) chi += 12;
+    if (can < 1 || can > 10 || chi < 1 || chi > 12) detail::CanChiOutOfRange();
+    return detail::kCanChiPairs[static_cast<size_t>(can - 1)][static_cast<size_t>(chi - 1)];
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void clsLunarMonth::LoadData(std::string_view mData) {
     ten_ = static_cast<uint8_t>(ten);
     if (mData.size() >= 2 && mData[mData.size() - 2] == 'n') nhuan_ = true;
     duThieu_ = mData.empty() ? std::string() : std::string(1, mData.back());
-    length_ = duThieu_ == "t" ? 29 : 30;
+    length_ = IsShortMonth(duThieu_) ? 29 : 30;
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// A month is short (29 days) when its kind ends in "t" ("t", "nt"), full
+// (30 days) otherwise.
+constexpr bool IsShortMonth(std::string_view kind) noexcept { return !kind.empty() && kind.back() == 't'; }
+
 class clsLunarMonth {
 public:
     int32_t TongSoNgay() const noexcept { return tongSoNgay_; }
@@ -21,7 +25,7 @@ public:
     // Fills Ten, Nhuan and DuThieu from one month entry ("12nt", "1d", ...).
     void LoadData(std::string_view mData);
 
-    // Length in days: 29 when the kind's last letter is "t", otherwise 30.
+    // Length in days: 29 for a short month, otherwise 30.
     int Length() const noexcept { return length_; }
 
 private:

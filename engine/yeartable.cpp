@@ -35,10 +35,10 @@ void AppendPadded3(std::string& out, int v) {
     out += std::to_string(v);
 }
 
-constexpr const char* kKinds[] = {"d", "t", "nd", "nt"};
-
 // Unpacked records of the current table, by year; empty until first needed.
-std::vector<std::shared_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
+std::vector<std::unique_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
+// Records of tables installed before: day objects may still refer to them.
+std::vector<std::unique_ptr<const std::string>> gRetired;
 
 }  // namespace
 
@@ -47,7 +47,8 @@ const YearTableSource& YearTable() { return *gSource; }
 
 void SetYearTable(const YearTableSource* source) {
     gSource = source ? source : &gNative;
-    for (auto& record : gUnpacked) record.reset();
+    for (auto& record : gUnpacked)
+        if (record) gRetired.push_back(std::move(record));
 }
 
 std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
@@ -55,8 +56,13 @@ std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
     if (year < kFirstYear || year > kLastYear)  // another table may have more strings; not kept
         return std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
     auto& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
-    if (!record) record = std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
-    return record;
+    if (!record) record = std::make_unique<const std::string>(DecodeYearRecord(gSource->Read(number)));
+    return std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), record.get());
+}
+
+const std::string* LoadedYearRecord(int year) noexcept {
+    if (year < kFirstYear || year > kLastYear) return nullptr;
+    return gUnpacked[static_cast<size_t>(year - kFirstYear)].get();
 }
 
 // Compact packing: each stored character, read from the last to the first, is
@@ -106,7 +112,7 @@ std::string DecodeYearRecordLong(std::string_view stored) {
         if (kind < 0 || kind > 3) throw base::InvalidArgument();
         if (i > 2) out += '/';
         out.append(text, 0, text.size() - 1);
-        out += kKinds[kind];
+        out += kMonthKinds[kind];
     }
     return out;
 }

@@ -21,6 +21,9 @@ constexpr int kEntryOffset = 100;
 static_assert(kEscapeBase > 0 && kEscapeCode < 256);
 static_assert(kEntryOffset + 12 * 10 + 3 < 256);
 
+// The month kinds by kind digit: full, short, leap full, leap short.
+inline constexpr const char* kMonthKinds[] = {"d", "t", "nd", "nt"};
+
 constexpr int kFirstYearString = 1007;  // year 1
 constexpr int kLastYearString = 3055;   // year 2049
 constexpr int kFirstYear = 1;
@@ -45,9 +48,14 @@ void SetYearTable(const YearTableSource* source);
 std::string_view NativeYearString(int year) noexcept;
 
 // DecodeYearRecord of string `number` of the current table, unpacked once per
-// table and kept: the records never change while the program runs.  Throws
-// base::AppError when the table has no such string.
+// table and kept as long as the program runs (also after another table is
+// installed), so that the record of a year of the range is handed out without
+// a reference count.  Throws base::AppError when the table has no such string.
 std::shared_ptr<const std::string> UnpackedYearRecord(int number);
+
+// The record UnpackedYearRecord holds for a year of the current table, or
+// nullptr when it has not been unpacked.
+const std::string* LoadedYearRecord(int year) noexcept;
 
 // Unpacks a stored string into a year record (compact form for stored strings
 // of fewer than 13 characters, explicit form otherwise).

@@ -211,8 +211,7 @@ private:
     void BindEvents();
 };
 
-// The key of a day in a month grid: "K", the day and the month, two digits each.
-std::string CellKey(int32_t day, int32_t month);
+using engine::CellKey;
 // Gives a window a thin one-pixel sunken edge in place of a client edge.
 void SetThinEdge(HWND hWnd);
 // Makes the list of a combo box drop nHeight pixels from the control's top;

@@ -37,7 +37,7 @@ void frmCalendar::DrawToday() {
     bold += engine::FormatPad(now.Year, 4);
 
     const std::string& opening = d.ICRMonthLC() ? look.BannerLeapOpening : std::string(" (");
-    const bool shortMonth = !d.ThangDuThieu().empty() && d.ThangDuThieu().back() == 't';
+    const bool shortMonth = engine::IsShortMonth(d.ThangDuThieu());
     std::string lunar = std::to_string(d.DayLC());
     lunar += engine::tcvn3(u8" tháng ");
     lunar += std::to_string(d.MonthLC());

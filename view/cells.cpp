@@ -11,12 +11,11 @@ namespace shell {
 namespace {
 
 using base::Nearest;
+using engine::IsShortMonth;
 
 bool ValidCell(const std::shared_ptr<engine::DayGrid>& grid, int16_t index) {
     return grid && index >= 1 && index <= 42 && index <= grid->Count();
 }
-
-bool IsShortMonth(const std::string& kind) { return !kind.empty() && kind.back() == 't'; }
 
 std::string Trim(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');

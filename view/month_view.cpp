@@ -5,14 +5,6 @@
 
 namespace shell {
 
-// The key of a day in a month grid: "K", the day and the month, two digits each.
-std::string CellKey(int32_t day, int32_t month) {
-    std::string key(1, 'K');
-    key += engine::FormatPad(day, 2);
-    key += engine::FormatPad(month, 2);
-    return key;
-}
-
 // Loads the 42 days of month mThangDL of year mNamDL and marks today's cell
 // when that is the current month.  A non-zero IndexNew is a day of that month
 // on entry and its grid index on return.  When the engine cannot build the

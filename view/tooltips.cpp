@@ -47,7 +47,7 @@ void frmCalendar::FillTootipREC(int16_t mID) {
     std::string text, title;
     if (d.YearSC() != 0) {
         text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
-        text += d.ThangDuThieu() == "t" ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
+        text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
         if (d.ICRMonthLC()) text += tcvn3(u8", Nhuận");
         text += tcvn3(u8") Năm ") + d.YearCC();
         text += "\r\n";

@@ -87,6 +87,7 @@ TEST(Fuzz, LunarToSolarAndGridsOnArbitraryRecordsNeverCrash) {
     RecordingServices services;
     std::mt19937_64 rng(2049);
     std::uniform_int_distribution<int> year(1, 2049), month(1, 12), lunar(0, 31);
+    int grids = 0;
     for (int i = 0; i < 20000; ++i) {
         engine::clsLunarCLD d;
         d.strINI = RandomRecord(rng);
@@ -96,7 +97,20 @@ TEST(Fuzz, LunarToSolarAndGridsOnArbitraryRecordsNeverCrash) {
         d.DayLC(static_cast<uint8_t>(lunar(rng)));
         d.TinhDaySC();
         d.MonthSC(month(rng));
-        (void)d.LoadIntoColl();  // the shown year's cells share the malformed record
+        // The shown year's cells share the malformed record; a grid that is
+        // built is whole, in order, and only the engine's own boxes showed.
+        const auto grid = d.LoadIntoColl();
+        if (!grid) continue;
+        ++grids;
+        ASSERT_EQ(grid->Count(), 42);
+        for (int k = 1; k <= 42; ++k) {
+            const engine::clsLunarCLD& c = *grid->Item(k);
+            ASSERT_TRUE(c.IndexInColl == k || (c.IndexInColl == 0 && c.YearSC() == 0)) << k;
+        }
     }
-    SUCCEED();
+    EXPECT_GT(grids, 0);
+    for (const ShownBox& box : services.boxes) {
+        EXPECT_EQ(box.icon, base::MsgIcon::Critical);
+        EXPECT_TRUE(box.title == "Error" || box.title == "Load data") << box.title;
+    }
 }

@@ -56,7 +56,6 @@ int CyclePosition(const std::string& name) {
 // checks that neighbouring year records agree with each other.
 TEST(SolarToLunar, EveryDayFollowsThePreviousOne) {
     const auto& days = WholeRange();
-    int lengthSoFar = days[0].dayLC;
     for (size_t i = 1; i < days.size(); ++i) {
         const LunarDay& a = days[i - 1];
         const LunarDay& b = days[i];
@@ -79,9 +78,7 @@ TEST(SolarToLunar, EveryDayFollowsThePreviousOne) {
             ASSERT_EQ(b.dayLC, 1) << where;
             ASSERT_EQ(a.dayLC, a.kind == "t" ? 29 : 30) << where << ": the month ended on its last day";
         }
-        lengthSoFar = b.dayLC;
     }
-    EXPECT_GT(lengthSoFar, 0);
 }
 
 // The sixty-name cycles run on without a break: days one by one, months one
@@ -110,6 +107,20 @@ TEST(CanChi, DayMonthAndYearNamesRunOnWithoutABreak) {
             ASSERT_EQ(b.yearCC, a.yearCC) << where;
         }
     }
+}
+
+// The spellings of the ten stems and twelve branches, letter for letter.
+TEST(CanChi, StemAndBranchSpellings) {
+    const char* const stems[] = {"Giáp", "Ât", "Bính", "Đinh", "Mậu", "Kỷ", "Canh", "Tân", "Nhâm", "Quí"};
+    const char* const branches[] = {"Tí",  "Sửu", "Dần",  "Mão", "Thìn", "Tỵ",
+                                    "Ngọ", "Mùi", "Thân", "Dậu", "Tuất", "Hợi"};
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(Utf8(engine::CanNames(i)), stems[i - 1]) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(Utf8(engine::ChiNames(i)), branches[i - 1]) << i;
+    int32_t chi = 6;
+    EXPECT_EQ(Utf8(engine::CanChiName(10, chi)), "Quí Tỵ");
+    chi = 0;  // wraps to Hợi
+    EXPECT_EQ(Utf8(engine::CanChiName(0, chi)), "Quí Hợi");
+    EXPECT_EQ(chi, 12);
 }
 
 TEST(CanChi, KnownNames) {

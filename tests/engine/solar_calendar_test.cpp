@@ -50,10 +50,12 @@ TEST(DayEra, WholeRangeIsContinuousAndMatchesJulianDayNumbers) {
             day.MonthSC(s.m);
             day.DaySC(s.d);
             ASSERT_EQ(day.DayEra(), expectedEra) << s.y << "-" << s.m << "-" << s.d;
-            ASSERT_EQ(day.thu(), (expectedEra + 6) % 7 + 1);
             const bool beforeMarch4 = y < 4 || (y == 4 && s.m < 3);
-            ASSERT_EQ(day.DayJulius(), JulianDayNumber(s.y, s.m, s.d) + (beforeMarch4 ? 1 : 0))
-                << s.y << "-" << s.m << "-" << s.d;
+            const long jdn = JulianDayNumber(s.y, s.m, s.d) + (beforeMarch4 ? 1 : 0);
+            ASSERT_EQ(day.DayJulius(), jdn) << s.y << "-" << s.m << "-" << s.d;
+            // The weekday from the Julian Day Number: JDN 0 was a Monday, so
+            // (JDN + 1) mod 7 counts from Sunday (thu 1) to Saturday (thu 7).
+            ASSERT_EQ(day.thu(), (jdn + 1) % 7 + 1) << s.y << "-" << s.m << "-" << s.d;
             ++expectedEra;
             ++checked;
         }

@@ -1,0 +1,82 @@
+// The solar calendar as small pure functions: leap years, month lengths, the
+// gap of October 1582 and the day count that every date pivots through.  The
+// Julian calendar runs up to Thursday 4 October 1582, the Gregorian from
+// Friday 15 October 1582; the year 4 has no leap day (the leap years of the
+// early empire were irregular and the calendar counts 4 as common).
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// DayEra + kJulianDayOffset is the Julian Day Number of the date from
+// 1 March of the year 4 on; earlier dates are one day later than proleptic
+// Julian dates of the same label, as the year 4 has no leap day.
+constexpr int32_t kJulianDayOffset = 1721424;
+
+// Leap-year rule: Gregorian from 1584, Julian before, except the year 4.
+constexpr bool NamNhuan(int16_t year) noexcept {
+    if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return year % 4 == 0 && year != 4;
+}
+
+// 5 to 14 October 1582 never existed: the k-th day (from 1) of a month is
+// labelled k, except in October 1582 from the 5th day on.
+constexpr int32_t DayLabel(int32_t year, int32_t month, int32_t k) noexcept {
+    return (year == 1582 && month == 10 && k > 4) ? k + 10 : k;
+}
+
+// Days in a solar month: October 1582 has 21; a month number outside 1 to 12
+// counts 30.
+constexpr int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept {
+    switch (month) {
+        case 1: case 3: case 5: case 7: case 8: case 12: return 31;
+        case 10: return year == 1582 ? 21 : 31;
+        case 2: return year >= INT16_MIN && year <= INT16_MAX && NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
+        default: return 30;
+    }
+}
+
+// Days in a solar year of the given leap flag: 1582 lost ten days.
+constexpr int32_t DaysInSolarYear(int32_t year, bool leap) noexcept {
+    return (leap ? 366 : 365) - (year == 1582 ? 10 : 0);
+}
+
+// Days of the plain Julian count (365 days a year, a leap day every fourth
+// year) that never happened up to month m, day d of year y: the leap day of the
+// year 4, the ten days of October 1582 and the Gregorian century years without
+// a leap day.  Meant for the years 1 to 2100; 0 outside them.
+constexpr int32_t DaysDropped(int32_t y, int32_t m, int32_t d) noexcept {
+    if (y < 5 || y > 2100) return 0;
+    if (y < 1582) return 1;
+    if (y == 1582) return (m > 10 || (m == 10 && d >= 5)) ? 11 : 1;
+    const int32_t c = (y - 1) / 100 - (y - 1) / 400;  // [12, 15] Julian leap days the Gregorian rule drops by y
+    return 11 + c - 12;                              // [11, 14]
+}
+
+// Days before the first of a month (1 to 12) in a common year.
+constexpr int32_t DaysBeforeMonth(int32_t m) noexcept {
+    constexpr int32_t kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return kBefore[m - 1];
+}
+
+// The day count of a date: 1 January of the year 1 is day 1.  `leap` is the
+// year's leap flag; m is 1 to 12, y and d are taken as they come (a day
+// outside its month counts on from the month's first).
+constexpr int64_t DaysFromCivil(int64_t y, int32_t m, int64_t d, bool leap) noexcept {
+    const int64_t before = DaysBeforeMonth(m) + (leap && m > 2 ? 1 : 0);  // [0, 335]
+    return (y - 1) * 365 + (y - 1) / 4 + before + d - DaysDropped(static_cast<int32_t>(y), m, static_cast<int32_t>(d));
+}
+
+// Day of the year from 0 (1 January) of the same date, counting only days
+// that happened in that year.
+constexpr int64_t DayOfSolarYear(int64_t y, int32_t m, int64_t d, bool leap) noexcept {
+    const int64_t before = DaysBeforeMonth(m) + (leap && m > 2 ? 1 : 0);
+    const int32_t gap = (y == 1582 && (m > 10 || (m == 10 && d >= 5))) ? 10 : 0;  // the lost days of 1582
+    return before + d - 1 - gap;
+}
+
+// Weekday of a day count: 1 Sunday to 7 Saturday (day 1 was a Sunday).
+constexpr int32_t Weekday(int64_t dayEra) noexcept { return static_cast<int32_t>((dayEra + 6) % 7 + 1); }
+
+}  // namespace engine
