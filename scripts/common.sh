@@ -4,6 +4,9 @@ export WINEPREFIX="${OSKADEL_WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=C.UTF-8
+# A resource database for Xlib: without one, Wine's X11 driver makes Xlib look
+# for ~/.Xdefaults and ~/.Xdefaults-<host> again at every font selection.
+export XENVIRONMENT="$ROOT/scripts/x-resources"
 WINE=/usr/lib/wine/wine64
 
 # Creates the Wine prefix once: explicit creation is much faster than the
