@@ -239,28 +239,42 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                millis[r.run_name.function_name] = r.GetAdjustedCPUTime();  // every benchmark here runs in ms
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                millis[name] = r.GetAdjustedCPUTime();  // every benchmark here runs in ms
+            else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                millis[name] = r.GetAdjustedCPUTime();
+        }
     }
     std::map<std::string, double> millis;
 };
 
 }  // namespace
 
-// Five repetitions each; the summary uses the median of their processor times.
-#define OSKADEL_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
-OSKADEL_BENCH(W1_Engine);
-OSKADEL_BENCH(W1_Floor);
-OSKADEL_BENCH(W2_Engine);
-OSKADEL_BENCH(W2_Floor);
+BENCHMARK(W1_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(W1_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(W2_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(W2_Floor)->Unit(benchmark::kMillisecond);
 #ifdef OSKADEL_HAVE_ICU
-OSKADEL_BENCH(W1_ICU);
-OSKADEL_BENCH(W2_ICU);
+BENCHMARK(W1_ICU)->Unit(benchmark::kMillisecond);
+BENCHMARK(W2_ICU)->Unit(benchmark::kMillisecond);
 #endif
 
+// Five repetitions of each unless asked otherwise; the summary uses the
+// median of their processor times.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+    bool given = false;
+    for (char* a : args) given = given || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
+    if (!given) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     (void)Days();
     (void)Table();
     RatioReporter reporter;
