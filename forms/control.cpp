@@ -132,6 +132,15 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
     SetGeometry(g);
 }
 
+bool ShowPointer(HWND hwnd, WPARAM wParam, LPARAM lParam, HCURSOR own) {
+    if (reinterpret_cast<HWND>(wParam) != hwnd || LOWORD(lParam) != HTCLIENT) return false;
+    HCURSOR c = App().ScreenCursor();
+    if (!c) c = own;
+    if (!c) return false;
+    SetCursor(c);
+    return true;
+}
+
 HCURSOR Control::PointerCursor() const {
     switch (pointer_) {
         case kPointerArrow: return LoadCursor(nullptr, IDC_ARROW);
@@ -428,16 +437,13 @@ LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wPar
         case WM_CHAR:
             if (!RouteChar(hwnd, wParam)) return 0;
             break;
-        case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
-                HCURSOR c = App().ScreenCursor();
-                if (!c) c = PointerCursor();
-                if (c) {
-                    SetCursor(c);
-                    return TRUE;
-                }
-            }
+        case WM_SETCURSOR: {
+            POINT pt{};
+            GetCursorPos(&pt);
+            ScreenToClient(hwnd, &pt);
+            if (ShowPointer(hwnd, wParam, lParam, PointerAt(pt))) return TRUE;
             break;
+        }
         default:
             break;
     }

@@ -84,6 +84,11 @@ private:
     std::vector<Control*> controls_;
 };
 
+// WM_SETCURSOR over a window's own client area: shows the screen-wide
+// pointer, which wins, or else `own`; returns false when neither is set (the
+// window's class pointer then shows).
+bool ShowPointer(HWND hwnd, WPARAM wParam, LPARAM lParam, HCURSOR own);
+
 class Control {
 public:
     Control(const Control&) = delete;
@@ -134,6 +139,8 @@ public:
     // The pointer this control shows now (the hourglass, the arrow, its own
     // custom pointer), or nullptr for the control type's default.
     HCURSOR PointerCursor() const;
+    // The pointer over a client point of the control (an image area's there).
+    virtual HCURSOR PointerAt(POINT /*client*/) const { return PointerCursor(); }
 
 protected:
     explicit Control(Container& parent);

@@ -111,6 +111,15 @@ void Form::Move(double left, double top, double width, double height) {
                  TwipsToPixelsY(height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form::ClientSize(double width, double height) {
+    if (!hWnd()) return;
+    RECT rc{0, 0, TwipsToPixelsX(width), TwipsToPixelsY(height)};
+    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongPtrA(hWnd(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(hWnd(), GWL_EXSTYLE)));
+    SetWindowPos(hWnd(), nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Form::Left(double v) { Move(v, Top(), Width(), Height()); }
 void Form::Top(double v) { Move(Left(), v, Width(), Height()); }
 void Form::Width(double v) { Move(Left(), Top(), v, Height()); }
@@ -141,18 +150,19 @@ void Form::Hide() {
     if (hWnd()) ShowWindow(hWnd(), SW_HIDE);
 }
 
-void Form::Show(bool modal) {
+void Form::Show(bool modal, Form* owner) {
     if (!hWnd()) return;
+    if (modal && owner && owner->hWnd() && owner != this)
+        SetWindowLongPtrA(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->hWnd()));
     ShowWindow(hWnd(), SW_SHOWNORMAL);
     UpdateWindow(hWnd());
     if (!modal) return;
     // Disable the other forms while this one is up, and run the messages
     // until it is unloaded.
-    std::vector<HWND> disabled;
     for (Form* f : Forms())
         if (f != this && f->hWnd() && IsWindowEnabled(f->hWnd())) {
             EnableWindow(f->hWnd(), FALSE);
-            disabled.push_back(f->hWnd());
+            disabledByModal_.push_back(f->hWnd());
         }
     MSG msg;
     while (Loaded()) {
@@ -164,8 +174,16 @@ void Form::Show(bool modal) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    for (HWND h : disabled)
+    EnableDisabledForms();
+}
+
+// The forms a modal form disabled take input again.  This runs before the
+// modal form's window goes away, so that Windows hands the activation (and
+// with it the keyboard focus) back to the owner rather than to no window.
+void Form::EnableDisabledForms() {
+    for (HWND h : disabledByModal_)
         if (IsWindow(h)) EnableWindow(h, TRUE);
+    disabledByModal_.clear();
 }
 
 void Form::PopupMenu(Menu& menu) {
@@ -302,10 +320,7 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             }
             break;
         case WM_SETCURSOR:
-            if (HCURSOR c = App().ScreenCursor()) {
-                SetCursor(c);
-                return TRUE;
-            }
+            if (ShowPointer(hwnd, wParam, lParam, nullptr)) return TRUE;
             break;
         case WM_KEYDOWN: {
             int code = static_cast<int>(wParam);
@@ -341,6 +356,7 @@ void UnloadForm(Form& form) {
         form.unloading_ = false;
         return;
     }
+    form.EnableDisabledForms();
     form.DestroyNow();
     form.unloading_ = false;
     // The program's message loop ends with its last form.

@@ -54,12 +54,17 @@ public:
     double Height() const;
     void Height(double v);
     void Move(double left, double top, double width, double height);
+    // Sizes the window so that its client area is width x height twips.
+    void ClientSize(double width, double height);
     void CenterOnScreen();
     void CenterOn(const Form& owner);
     bool Minimized() const;
 
-    // Shows the window; a modal show returns when the form is unloaded.
-    void Show(bool modal = false);
+    // Shows the window; a modal show returns when the form is unloaded.  A
+    // modal form is owned by `owner` (when given): it stays above it, and
+    // the owner is active again with its focus where it was when the form is
+    // unloaded.  The other forms take no input meanwhile.
+    void Show(bool modal = false, Form* owner = nullptr);
     void Hide();
     bool Visible() const;
 
@@ -121,6 +126,10 @@ private:
     HWND lastFocus_ = nullptr;
     HWND activeControl_ = nullptr;
     bool unloading_ = false;
+    // The forms disabled while this one is shown modally.
+    std::vector<HWND> disabledByModal_;
+
+    void EnableDisabledForms();
 };
 
 // Unloads a form: runs its Unload reaction and destroys its window (and its

@@ -2,7 +2,6 @@
 
 #include "forms/form.h"
 #include "forms/image.h"
-#include "forms/platform.h"
 
 namespace forms {
 
@@ -57,19 +56,6 @@ LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
                 if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);
             return 0;
         }
-        case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
-                POINT pt;
-                GetCursorPos(&pt);
-                ScreenToClient(hwnd, &pt);
-                HCURSOR c = App().ScreenCursor();
-                if (!c) c = mouse_.CursorAt(*this, *this, pt);
-                if (c) {
-                    SetCursor(c);
-                    return TRUE;
-                }
-            }
-            break;
         default:
             if (mouse_.Handle(*this, *this, hwnd, msg, wParam, lParam, false)) return 0;
             break;

@@ -20,6 +20,8 @@ public:
     std::string Caption() const { return caption_; }
     void Caption(const std::string& text);
 
+    HCURSOR PointerAt(POINT client) const override { return mouse_.CursorAt(*this, *this, client); }
+
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void ApplyFont() override;

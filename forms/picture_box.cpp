@@ -1,7 +1,6 @@
 #include "forms/picture_box.h"
 
 #include "base/rounding.h"
-#include "forms/platform.h"
 
 namespace forms {
 namespace {
@@ -257,19 +256,6 @@ LRESULT PictureBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam,
             }
             return 0;
         }
-        case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(wParam) == hwnd && LOWORD(lParam) == HTCLIENT) {
-                HCURSOR c = App().ScreenCursor();
-                if (!c) {
-                    POINT pt;
-                    GetCursorPos(&pt);
-                    ScreenToClient(hwnd, &pt);
-                    c = mouse_.CursorAt(*this, *this, pt);
-                }
-                SetCursor(c ? c : LoadCursor(nullptr, IDC_ARROW));
-                return TRUE;
-            }
-            break;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:

@@ -72,6 +72,7 @@ public:
 
     // The drawing fonts are made again, at the new DPI, when next used.
     void DpiChanged(int oldDpi, int newDpi) override;
+    HCURSOR PointerAt(POINT client) const override { return mouse_.CursorAt(*this, *this, client); }
 
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -53,6 +53,9 @@ public:
     // Ends the process at once.
     virtual void EndProgram() = 0;
 
+    // Moves the mouse pointer to a screen point.  A pointer already there is
+    // left alone: setting it would raise a pointer move all the same.
+    virtual void MovePointer(POINT screenPoint);
     // The screen-wide pointer now, or nullptr when every control shows its own.
     virtual HCURSOR ScreenCursor() { return nullptr; }
     // Shows a pop-up menu at a screen point; returns the chosen command id

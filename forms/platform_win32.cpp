@@ -63,11 +63,18 @@ private:
     void RefreshCursor() {
         if (screenCursor_) {
             SetCursor(screenCursor_);
-        } else {
-            // Let the window under the pointer choose its own pointer again.
-            POINT pt;
-            if (GetCursorPos(&pt)) SetCursorPos(pt.x, pt.y);
+            return;
         }
+        // Let the window under the pointer choose its own pointer again, as
+        // it does when the pointer moves.  The pointer itself is not moved:
+        // setting it, even where it already is, raises a pointer move, and a
+        // move handler that resets the pointer would then run in a loop.
+        POINT pt;
+        if (!GetCursorPos(&pt)) return;
+        HWND h = WindowFromPoint(pt);
+        if (!h || GetWindowThreadProcessId(h, nullptr) != GetCurrentThreadId()) return;
+        const LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+        SendMessageA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, WM_MOUSEMOVE));
     }
 };
 
@@ -82,6 +89,12 @@ UINT Platform::TrackPopup(HMENU menu, HWND owner, POINT screenPoint) {
 }
 
 void Platform::AllFormsUnloaded() { PostQuitMessage(0); }
+
+void Platform::MovePointer(POINT screenPoint) {
+    POINT now{};
+    if (GetCursorPos(&now) && now.x == screenPoint.x && now.y == screenPoint.y) return;
+    SetCursorPos(screenPoint.x, screenPoint.y);
+}
 
 Platform& Win32Platform() { return gWin32; }
 
