@@ -70,9 +70,15 @@ void frmCalendar::SelectNgay() {
             flagSetNam = false;
         }
     }
+    ShowFocusDay();
+    picCalendar.SetFocus();
+}
+
+// The focus day in its selected look, framed while the grid has the focus.
+void frmCalendar::ShowFocusDay() {
+    if (IndexFocus == 0) return;
     FillNgay(IndexFocus, 1);
     PrintNgay(IndexFocus, kSelectedText);
-    picCalendar.SetFocus();
 }
 
 // The grid's keys, seen before the grid itself (key preview); keys typed in
@@ -116,8 +122,7 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
             return;
     }
     // The selection reaction has loaded and drawn the month, all cells plain.
-    FillNgay(IndexFocus, 1);
-    PrintNgay(IndexFocus, kSelectedText);
+    ShowFocusDay();
 }
 
 // Getting the focus repaints the focus day, now with its dotted frame.

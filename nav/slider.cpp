@@ -90,7 +90,7 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
 }
 
 // Opens the slider on the span of the boxes (widened to 100 years), with
-// the pointer on the left handle (1), the bar (2) or the right handle (3).
+// the pointer on the left handle, the bar or the right handle (a SliderArea).
 void frmCalendar::ShowProgress(uint8_t place) {
     mDenNam = static_cast<float>(engine::Val(txtDenNam.Text()));
     mTuNam = static_cast<float>(engine::Val(txtTuNam.Text()));
@@ -113,13 +113,18 @@ void frmCalendar::ShowProgress(uint8_t place) {
     picProgress.Visible(true);
     picProgress.SetFocus();
 
-    if (place == 0) return;
-    POINT p{0, 0};
+    if (place == kSliderNone) return;
+    forms::ImageArea& g = place == kSliderMin ? imgMin : place == kSliderBar ? imgSelLeng : imgMax;
+    // The pointer goes onto the centre of the area, kept inside the track:
+    // a handle at the end of the range reaches past the track's edge, and a
+    // pointer put there would miss the track with its next click.
+    RECT client{};
+    GetClientRect(picProgress.hWnd(), &client);
+    const int64_t centre = Nearest(picProgress.XToPixel(g.Left() + g.Width() / 2));
+    POINT p{static_cast<LONG>(std::clamp<int64_t>(centre, 0, std::max<LONG>(0, client.right - 1))),
+            static_cast<LONG>(Nearest(picProgress.Height()) / 2)};
     ClientToScreen(picProgress.hWnd(), &p);
-    p.y += static_cast<LONG>(Nearest(picProgress.Height()) / 2);
-    forms::ImageArea& g = place == 1 ? imgMin : place == 2 ? imgSelLeng : imgMax;
-    const double x = (g.Width() / 2 + g.Left()) * picProgress.Width() / picProgress.ScaleWidth() + p.x;
-    SetCursorPos(static_cast<int>(Nearest(x)), p.y);
+    forms::App().MovePointer(p);
     forms::App().ScreenPointer(g.MouseIcon());
 }
 
@@ -131,41 +136,41 @@ void frmCalendar::PlaceSliderAreas(bool placeMin, bool placeMax) {
     if (placeMax) imgMax.Left(mDenNam - HandleOffset(imgMax));
 }
 
-// The pointer's position over an area, in track units.
-double frmCalendar::TrackX(double xTwips) const {
-    return xTwips / forms::TwipsPerPixelX() * picProgress.UnitsPerPixelX();
-}
-
 void frmCalendar::SliderMouseDown(bool& flag, double x) {
     flag = true;
-    mXDown = static_cast<float>(TrackX(x));
+    mXDown = static_cast<float>(x);
 }
 
 // Dragging: the span follows the pointer's movement since the press (the
 // areas themselves stay until the release), clamped to 1..2049 and, for the
-// handles, to at least 100 years.
-void frmCalendar::SliderMouseMove(int which, bool dragging, double x) {
+// handles, to at least 100 years.  X is in twips, so the movement times the
+// track's units over its width in twips is the movement in track units: the
+// bar and the handles follow the pointer one to one.
+void frmCalendar::SliderMouseMove(SliderArea which, bool dragging, double x) {
     if (dragging) {
-        const double w = picProgress.Width();
-        const int64_t scaled = Nearest((TrackX(x) - mXDown) * picProgress.ScaleWidth());
-        const int64_t wi = std::max<int64_t>(1, Nearest(w));
-        const int64_t d = scaled / wi / std::max<int64_t>(1, TwipsPerPixelInt());
-        const double left = which == 3 ? imgMax.Left() : imgMin.Left();
-        const auto v = static_cast<int16_t>(std::floor(left + static_cast<double>(d)));
-        if (which == 3) {
+        const int64_t scaled = Nearest((x - mXDown) * picProgress.ScaleWidth());
+        const int64_t w = std::max<int64_t>(1, Nearest(picProgress.Width()));
+        const int64_t d = scaled / w / std::max<int64_t>(1, TwipsPerPixelInt());
+        // From the year the dragged end had at the press (a handle stands k
+        // units left of its year), so that the span does not jump by k as
+        // soon as the pointer moves.
+        const double from = which == kSliderMax ? imgMax.Left() + HandleOffset(imgMax)
+                                                : imgMin.Left() + HandleOffset(imgMin);
+        const auto v = static_cast<int16_t>(std::clamp(std::floor(from + static_cast<double>(d)), -32768.0, 32767.0));
+        if (which == kSliderMax) {
             if (v > engine::kLastYear)
                 mDenNam = engine::kLastYear;
             else
                 mDenNam = v < mTuNam + 100 ? mTuNam + 100 : v;
             mSoNam = mDenNam - mTuNam;
-        } else if (which == 1) {
+        } else if (which == kSliderMin) {
             if (v < engine::kFirstYear)
                 mTuNam = engine::kFirstYear;
             else
                 mTuNam = v > mDenNam - 100 ? mDenNam - 100 : v;
             mSoNam = mDenNam - mTuNam;
         } else {
-            const auto e = static_cast<int16_t>(Nearest(v + mSoNam));
+            const auto e = static_cast<int16_t>(std::clamp<int64_t>(Nearest(v + mSoNam), -32768, 32767));
             if (v < engine::kFirstYear) {
                 mTuNam = engine::kFirstYear;
                 mDenNam = mSoNam + engine::kFirstYear;
@@ -183,25 +188,25 @@ void frmCalendar::SliderMouseMove(int which, bool dragging, double x) {
 }
 
 // The release places the areas and applies the span to the year list.
-void frmCalendar::SliderMouseUp(int which, bool& flag) {
+void frmCalendar::SliderMouseUp(SliderArea which, bool& flag) {
     flag = false;
-    PlaceSliderAreas(which != 3, which != 1);
+    PlaceSliderAreas(which != kSliderMax, which != kSliderMin);
     ApplyGHNam();
 }
 
 void frmCalendar::OnImgMinMouseDown(int, int, double x, double) { SliderMouseDown(flagDragMin, x); }
-void frmCalendar::OnImgMinMouseMove(int, int, double x, double) { SliderMouseMove(1, flagDragMin, x); }
-void frmCalendar::OnImgMinMouseUp(int, int, double, double) { SliderMouseUp(1, flagDragMin); }
+void frmCalendar::OnImgMinMouseMove(int, int, double x, double) { SliderMouseMove(kSliderMin, flagDragMin, x); }
+void frmCalendar::OnImgMinMouseUp(int, int, double, double) { SliderMouseUp(kSliderMin, flagDragMin); }
 void frmCalendar::OnImgSelLengMouseDown(int, int, double x, double) { SliderMouseDown(flagDragSel, x); }
-void frmCalendar::OnImgSelLengMouseMove(int, int, double x, double) { SliderMouseMove(2, flagDragSel, x); }
-void frmCalendar::OnImgSelLengMouseUp(int, int, double, double) { SliderMouseUp(2, flagDragSel); }
+void frmCalendar::OnImgSelLengMouseMove(int, int, double x, double) { SliderMouseMove(kSliderBar, flagDragSel, x); }
+void frmCalendar::OnImgSelLengMouseUp(int, int, double, double) { SliderMouseUp(kSliderBar, flagDragSel); }
 void frmCalendar::OnImgMaxMouseDown(int, int, double x, double) { SliderMouseDown(flagDragMax, x); }
-void frmCalendar::OnImgMaxMouseMove(int, int, double x, double) { SliderMouseMove(3, flagDragMax, x); }
-void frmCalendar::OnImgMaxMouseUp(int, int, double, double) { SliderMouseUp(3, flagDragMax); }
+void frmCalendar::OnImgMaxMouseMove(int, int, double x, double) { SliderMouseMove(kSliderMax, flagDragMax, x); }
+void frmCalendar::OnImgMaxMouseUp(int, int, double, double) { SliderMouseUp(kSliderMax, flagDragMax); }
 
-void frmCalendar::OnPicGHNamMouseDown(int, int, double, double) { ShowProgress(2); }
-void frmCalendar::OnTxtTuNamMouseDown(int, int, double, double) { ShowProgress(1); }
-void frmCalendar::OnTxtDauCachMouseDown(int, int, double, double) { ShowProgress(2); }
-void frmCalendar::OnTxtDenNamMouseDown(int, int, double, double) { ShowProgress(3); }
+void frmCalendar::OnPicGHNamMouseDown(int, int, double, double) { ShowProgress(kSliderBar); }
+void frmCalendar::OnTxtTuNamMouseDown(int, int, double, double) { ShowProgress(kSliderMin); }
+void frmCalendar::OnTxtDauCachMouseDown(int, int, double, double) { ShowProgress(kSliderBar); }
+void frmCalendar::OnTxtDenNamMouseDown(int, int, double, double) { ShowProgress(kSliderMax); }
 
 }  // namespace shell

@@ -267,7 +267,7 @@ void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double /*x*/, 
 // Opens the About dialog, modal, and returns once it is closed.
 void frmCalendar::OnMnuAboutClick() {
     winsvc::frmAbout about;
-    about.ShowModal();
+    about.ShowModal(*this);
 }
 
 void SetThinEdge(HWND hWnd) {

@@ -187,11 +187,16 @@ public:
     bool flagDragMin = false;
     bool flagDragMax = false;
     bool flagDragSel = false;
+    // The slider's three areas; a place of ShowProgress (kSliderNone leaves
+    // the pointer alone).
+    enum SliderArea : uint8_t { kSliderNone = 0, kSliderMin = 1, kSliderBar = 2, kSliderMax = 3 };
     void ShowProgress(uint8_t place);
 
     // --- Selection and the year span (nav/) ------------------------------
     // Makes cell IndexHover the focus day.
     void SelectNgay();
+    // Draws the focus day selected (over a plain redraw of the cells).
+    void ShowFocusDay();
     // Applies the span of the two boxes to the year list.
     void ApplyGHNam();
     // Moves the span around year y and selects y in the refilled list.
@@ -199,10 +204,9 @@ public:
 
 private:
     void PlaceSliderAreas(bool placeMin, bool placeMax);
-    double TrackX(double xTwips) const;
     void SliderMouseDown(bool& flag, double x);
-    void SliderMouseMove(int which, bool dragging, double x);
-    void SliderMouseUp(int which, bool& flag);
+    void SliderMouseMove(SliderArea which, bool dragging, double x);
+    void SliderMouseUp(SliderArea which, bool& flag);
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far

@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     static const shell::ResourceYearTable table;
     engine::SetYearTable(&table);
     forms::SetPlatform(nullptr);
-    shell::Main();
+    if (!shell::Main()) return 1;
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

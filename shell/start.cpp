@@ -1,6 +1,8 @@
 #include "shell/start.h"
 
 #include "engine/tcvn3.h"
+#include "engine/textnum.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
 
 namespace shell {
@@ -36,6 +38,20 @@ void InitTenThang() {
                        tcvn3(u8"Tháng Tư"),    tcvn3(u8"Tháng Năm"),    tcvn3(u8"Tháng Sáu"),
                        tcvn3(u8"Tháng Bảy"),   tcvn3(u8"Tháng Tám"),    tcvn3(u8"Tháng Chín"),
                        tcvn3(u8"Tháng Mười"),  tcvn3(u8"Th. Mười Một"), tcvn3(u8"Th. Mười Hai")};
+}
+
+// The calendar holds the years 1 to 2049 only: a system date outside them
+// (a clock set wrong) is named in a message, and the program then ends.
+bool TodayInRange() {
+    const forms::Date today = forms::App().Today();
+    if (today.Year >= engine::kFirstYear && today.Year <= engine::kLastYear) return true;
+    const std::string date = engine::FormatPad(today.Day, 2) + "/" + engine::FormatPad(today.Month, 2) + "/" +
+                             engine::FormatPad(today.Year, 4);
+    forms::App().MsgBoxEx(tcvn3(u8"Ngày của máy tính là ") + date +
+                              tcvn3(u8", nằm ngoài khoảng thời gian mà lịch có: từ năm 1 đến năm 2049.\r\n"
+                                    u8"Hãy chỉnh lại ngày của máy tính rồi mở lại Oskadel."),
+                          forms::kCritical | forms::kOkOnly, "");
+    return false;
 }
 
 // The day of the program's start, set year, month, day in that order; it is

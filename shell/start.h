@@ -27,9 +27,13 @@ void ReleaseToday();
 void InitTenThu();
 void InitTenThang();
 void InitToday();
+// Whether the system date lies in the calendar's years; if not, says so in a
+// message box.
+bool TodayInRange();
 
-// The start sequence; returns once the main window is shown.
-void Main();
+// The start sequence; returns once the main window is shown (true), or
+// false when the system date lies outside the calendar and nothing was shown.
+bool Main();
 // The main window created by Main (nullptr before).
 frmCalendar* MainForm();
 // Ends the program: releases objToday, unloads every form, ends the process.

@@ -18,15 +18,20 @@ std::unique_ptr<frmCalendar> gMainForm;
 frmCalendar* MainForm() { return gMainForm.get(); }
 
 // Builds the name tables, records the start day, registers the TCVN3 font if
-// it is not installed, then prepares the main window fully before showing it.
-void Main() {
+// it is not installed, then prepares the main window fully before showing it
+// with the keyboard focus on the day grid.  A system date outside the
+// calendar's years is reported and the program does not start.
+bool Main() {
     InitTenThu();
     InitTenThang();
+    if (!TodayInRange()) return false;
     InitToday();
     forms::EnsureAbcFont();
     gMainForm = std::make_unique<frmCalendar>();
     gMainForm->InitFormLoad();
     gMainForm->Show();
+    gMainForm->picCalendar.SetFocus();
+    return true;
 }
 
 // Ends the program whatever fails on the way: releases the start day, unloads

@@ -99,12 +99,13 @@ int16_t frmCalendar::DrawCalendar() {
     return 0;
 }
 
-// Redraws the frame and the cells once the frame has been drawn; the banner
-// always.
+// Redraws the frame and the cells, the focus day selected again, once the
+// frame has been drawn; the banner always.
 void frmCalendar::OnPaint() {
     if (picCalendar.Tag == "1") {
         DrawCalendar();
         DrawNgay();
+        ShowFocusDay();
     }
     DrawToday();
 }

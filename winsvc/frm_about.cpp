@@ -41,7 +41,7 @@ frmAbout::frmAbout()
     Caption("About Oskadel");
     Font(AbcFont(false));
     Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
-    Move(0, 0, 3945, 2235);
+    ClientSize(3945, 2235);
 
     Command1.Font(Font());
     Command1.Caption(tcvn3(u8"Đóng"));
@@ -79,11 +79,11 @@ frmAbout::frmAbout()
     Label5.Click = [this] { OnLabel5Click(); };
 }
 
-void frmAbout::ShowModal() {
-    CenterOnScreen();
+void frmAbout::ShowModal(forms::Form& owner) {
+    CenterOn(owner);
     Show();
     Command1.SetFocus();
-    Show(true);
+    Show(true, &owner);
 }
 
 // Starts the user's mail program on the address shown; the dialog stays open.

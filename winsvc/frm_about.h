@@ -16,9 +16,10 @@ class frmAbout : public forms::Form {
 public:
     frmAbout();
 
-    // Shows the dialog with the focus on its button and returns when it is
-    // closed.  Modal: the program's other windows are disabled meanwhile.
-    void ShowModal();
+    // Shows the dialog centred on `owner`, with the focus on its button, and
+    // returns when it is closed.  Modal: owned by `owner`, which takes no
+    // input meanwhile and is active again afterwards.
+    void ShowModal(forms::Form& owner);
 
     forms::Button Command1;
     forms::Frame Frame1;

@@ -152,6 +152,14 @@ void clsToolTip::Font(const ToolTipFont& value) {
 // show) and an item's tip that is up at the moment stays up.
 void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_t tp, int32_t rght, int32_t btm,
                                 const std::string& sTipText, bool bCenter, const std::string& Title) {
+    // The title goes in first: the tool's new text makes a tip that is up
+    // measure and draw itself again at once, and it must find the new
+    // title, not the previous one or none.
+    if (nItem >= 0) {
+        itemTitles_.resize(static_cast<size_t>(nItem) + 1);
+        itemTitles_[static_cast<size_t>(nItem)] = Title;
+        if (nItem == itemID_) ApplyTitle();
+    }
     if (hWndToolTip_) {
         // Some tooltip controls (Wine's) send the custom-draw notification to
         // the tooltip's owner rather than to the tool's window, and to no one
@@ -180,10 +188,6 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
             tools_.insert(key);
         }
     }
-    if (nItem < 0) return;
-    itemTitles_.resize(static_cast<size_t>(nItem) + 1);
-    itemTitles_[static_cast<size_t>(nItem)] = Title;
-    if (nItem == itemID_) ApplyTitle();
 }
 
 // Messages to the tooltip window go straight to its window procedure: they
