@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and running every test needs on a Debian machine:
 # everything scripts/setup.sh installs, then the native compiler, GoogleTest,
-# the 32-bit MinGW-w64 compiler, the benchmark libraries, and node with the
+# the 32-bit MinGW-w64 compiler, the benchmark libraries, faketime (a start
+# with the clock outside the calendar), and node with the
 # year-table generator's npm packages.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$ROOT/scripts/setup.sh"
 
-packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind)
+packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind faketime)
 # Debian's nodejs (18) is enough; a node installed from elsewhere (with its
 # own npm) is used as it is.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

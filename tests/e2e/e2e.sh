@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end: starts the real oskadel.exe under Wine in the current X display
 # (the test command runs it inside Xvfb) and drives it with real input through
-# xdotool; the program's state is read back with probe.exe (window texts and
-# selections) and from screenshots.  Screenshots are kept in ARTIFACTS.
+# xdotool; the program's state is read back with probe.exe (window texts,
+# owners, sizes, the focus) and from screenshots.  Screenshots are kept in
+# ARTIFACTS.  A last run starts the program with the clock set past the
+# calendar's range (faketime).
 # Usage: e2e.sh OSKADEL_EXE PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
@@ -13,19 +15,35 @@ fails=0
 passes=0
 
 check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
-  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1"; else fails=$((fails + 1)); echo "FAIL $1: $3"; fi
+  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
 }
 
-probe() {  # writes the window list to $OUT/probe.txt
-  "$WINE" "$PROBE" > "$OUT/probe.txt" 2>/dev/null
+probe() {  # writes the window list to $OUT/probe.txt (optionally of the window captioned $1)
+  "$WINE" "$PROBE" "$@" > "$OUT/probe.txt" 2>/dev/null
 }
+
+# Columns of the probe: 1 class, 2-5 rectangle, 6 visible, 7 item data, 8 text,
+# 9 window, 10 owner, 11-12 client size, 13 enabled, 14 Unicode text.
+line_of() {  # the first visible window of class $1 whose text is $2
+  awk -F'\t' -v c="$1" -v t="$2" '$1 == c && $6 == 1 && $8 == t' "$OUT/probe.txt" | head -1
+}
+field() { cut -f"$1" <<< "$2"; }
+focus_class() { awk -F'\t' '$1 == "#focus" {print $2}' "$OUT/probe.txt"; }
+focus_window() { awk -F'\t' '$1 == "#focus" {print $3}' "$OUT/probe.txt"; }
 
 # Field of the n-th combo box from the left (1 month, 2 year): item data or text.
 combo() {
   awk -F'\t' '$1 == "ComboBox" && $6 == 1 {print $2 "\t" $7 "\t" $8}' "$OUT/probe.txt" | sort -n | sed -n "${1}p" | cut -f"$2"
 }
+# The n-th visible edit box from the left (1 first year, 2 separator, 3 last
+# year): its whole probe line.
+edit_line() {
+  awk -F'\t' '$1 == "Edit" && $6 == 1' "$OUT/probe.txt" | sort -t$'\t' -k2,2n | sed -n "${1}p"
+}
+span_text() { probe; echo "$(field 8 "$(edit_line 1)")-$(field 8 "$(edit_line 3)")"; }
 
-# The largest visible picture box is the day grid; the one 14 pixels high the banner.
+# The largest visible picture box is the day grid; the one 14 pixels high the
+# banner; the one 22 pixels high the slider's track.
 grid_rect() {
   awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 {print ($4-$2)*($5-$3) "\t" $2 " " $3 " " $4 " " $5}' "$OUT/probe.txt" \
     | sort -n | tail -2 | head -1 | cut -f2
@@ -33,6 +51,11 @@ grid_rect() {
 banner_rect() {
   awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 && ($5-$3) == 14 {print $2 " " $3 " " $4 " " $5}' "$OUT/probe.txt" | head -1
 }
+track_line() {
+  awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 && ($5-$3) == 22' "$OUT/probe.txt" | head -1
+}
+main_line() { line_of OskadelForm "Oskadel 0001 - 2049"; }
+about_line() { line_of OskadelForm "About Oskadel"; }
 
 # Waits up to 6 s until combo N shows item data WANT (the program may still be
 # busy with the key), then leaves the last probe in place.
@@ -44,15 +67,58 @@ wait_combo() {
   done
   return 1
 }
+# Waits up to 6 s until the About dialog is open ($1 = 1) or closed ($1 = 0).
+wait_about() {
+  for _ in $(seq 1 24); do
+    probe
+    if [ "$1" -eq 1 ]; then [ -n "$(about_line)" ] && return 0; else [ -z "$(about_line)" ] && return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
 
 shot() { import -window root "$ART/e2e-$1.png" 2>/dev/null; }
+
+# Runs a check command again every half second, up to $1 seconds, until it
+# succeeds (the program may still be busy with the input under a loaded machine).
+poll() {
+  local until=$(( $(date +%s) + $1 )); shift
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s)" -ge "$until" ] && return 1
+    sleep 0.5
+  done
+}
 
 pixel() {  # pixel X Y of the last screenshot NAME, as r,g,b
   convert "$ART/e2e-$1.png" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
+# Pixels of screenshot NAME in the rectangle W H X Y that differ from colour R,G,B.
+count_not() {
+  convert "$ART/e2e-$1.png" -crop "$2x$3+$4+$5" -depth 8 txt:- 2>/dev/null | tail -n +2 | grep -vc "($6)"
+}
+# Whether two screenshots agree in the rectangle W H X Y.
+same_region() {
+  local a b
+  a=$(convert "$ART/e2e-$1.png" -crop "$3x$4+$5+$6" -depth 8 rgb:- 2>/dev/null | md5sum)
+  b=$(convert "$ART/e2e-$2.png" -crop "$3x$4+$5+$6" -depth 8 rgb:- 2>/dev/null | md5sum)
+  [ "$a" = "$b" ]
+}
 
-"$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
-PID=$!
+# Processor time (clock ticks) and resident memory (kB) of the program.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
+rss_kb() { awk '$1 == "VmRSS:" {print $2}' "/proc/$PID/status"; }
+
+start_program() {  # start_program [faketime-spec]: starts oskadel.exe, sets PID
+  if [ $# -gt 0 ]; then
+    faketime "$1" "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
+  else
+    "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
+  fi
+  PID=$!
+}
+
+start_program
 win=""
 for _ in $(seq 1 120); do
   win=$(xdotool search --name "Oskadel 0001 - 2049" 2>/dev/null | head -1)
@@ -61,16 +127,23 @@ for _ in $(seq 1 120); do
 done
 [ -n "$win" ]; check "the window comes up" $? "no window after 60 s"
 [ -z "$win" ] && exit 1
-sleep 2
+today_year=$(date +%Y); today_month=$((10#$(date +%m))); today_day=$((10#$(date +%d)))
+# Ready once the month selector shows this month (a loaded machine is slow).
+poll 60 wait_combo 1 "$today_month"
+sleep 1
 probe
 shot start
-
-today_year=$(date +%Y); today_month=$((10#$(date +%m))); today_day=$((10#$(date +%d)))
+main_hwnd=$(field 9 "$(main_line)")
 [ "$(combo 1 2)" = "$today_month" ]; check "the month selector shows this month" $? "got '$(combo 1 2)'"
 [ "$(combo 2 2)" = "$today_year" ]; check "the year selector shows this year" $? "got '$(combo 2 2)'"
 
 read -r gx1 gy1 gx2 gy2 <<< "$(grid_rect)"
-cw=$(( (gx2 - gx1 - 2) / 7 )); ch=$(( (gy2 - gy1 - 26) / 6 ))
+grid_window=$(awk -F'\t' -v r="$gx1 $gy1 $gx2 $gy2" '$1 == "OskadelPicture" && $2 " " $3 " " $4 " " $5 == r {print $9}' "$OUT/probe.txt" | head -1)
+layout() {  # cell geometry from the grid's current rectangle
+  read -r gx1 gy1 gx2 gy2 <<< "$(grid_rect)"
+  cw=$(( (gx2 - gx1 - 2) / 7 )); ch=$(( (gy2 - gy1 - 26) / 6 ))
+}
+layout
 # Grid index of a day of the shown month: Monday first, a whole week in front
 # when the 1st is a Monday.
 cell_of_day() {  # cell_of_day YEAR MONTH DAY -> index
@@ -83,6 +156,18 @@ cell_xy() {  # centre of the fill area's bottom-left corner region of cell i, sc
   echo "$(( gx1 + c * cw + 4 )) $(( gy1 + 26 + r * ch + ch - 6 ))"
 }
 
+# At start the grid has the focus with today as the focus day: an arrow moves
+# the selection at once, without a click first.
+[ "$(focus_window)" = "$grid_window" ]; check "the grid has the focus at start" $? "focus on $(focus_class) $(focus_window)"
+tidx=$(cell_of_day "$today_year" "$today_month" "$today_day")
+if [ "$today_day" -lt 28 ]; then step_key=Right; back_key=Left; nidx=$((tidx + 1)); else step_key=Left; back_key=Right; nidx=$((tidx - 1)); fi
+read -r sx sy <<< "$(cell_xy "$nidx")"
+xdotool key "$step_key"
+changed() { shot "$1"; [ "$(pixel start "$2" "$3")" != "$(pixel "$1" "$2" "$3")" ]; }
+poll 5 changed start-arrow "$sx" "$sy"
+check "an arrow at start moves the focus day from today" $? "cell $nidx stayed $(pixel start "$sx" "$sy")"
+xdotool key "$back_key"; sleep 0.5
+
 # A click on the 15th selects it: its fill turns to the highlight colour.
 pick=15
 [ "$today_day" -eq 15 ] && pick=16
@@ -90,17 +175,15 @@ idx=$(cell_of_day "$today_year" "$today_month" "$pick")
 read -r cx cy <<< "$(cell_xy "$idx")"
 before=$(pixel start "$cx" "$cy")
 xdotool mousemove "$cx" "$cy" click 1
-sleep 1
-shot click
+poll 5 changed click "$cx" "$cy"
 after=$(pixel click "$cx" "$cy")
 [ "$before" != "$after" ]; check "a click selects the day" $? "fill stayed $before"
 
 # Right moves the selection one day on.
 read -r nx ny <<< "$(cell_xy $((idx + 1)))"
 xdotool key Right
-sleep 1
-shot right
-[ "$(pixel right "$nx" "$ny")" = "$after" ] && [ "$(pixel right "$cx" "$cy")" = "$before" ]
+moved_right() { shot right; [ "$(pixel right "$nx" "$ny")" = "$after" ] && [ "$(pixel right "$cx" "$cy")" = "$before" ]; }
+poll 5 moved_right
 check "Right moves the selection" $? "new $(pixel right "$nx" "$ny"), old $(pixel right "$cx" "$cy")"
 
 # Page Up: the next month; Shift+Page Up: the next year in the list.
@@ -119,10 +202,10 @@ shot keys
 # Resting the pointer on a day shows its tip.
 read -r hx hy <<< "$(cell_xy 10)"
 xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
-sleep 2
-probe
+tip_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
+poll 8 tip_up
 shot tooltip
-grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; check "hovering shows the tooltip" $? "no visible tip"
+tip_up; check "hovering shows the tooltip" $? "no visible tip"
 
 # The banner jumps to today.
 read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
@@ -131,7 +214,234 @@ wait_combo 1 "$today_month" && wait_combo 2 "$today_year"
 check "the banner click jumps to today" $? "month $(combo 1 2), year $(combo 2 2)"
 shot today
 
-# Escape with the grid focused ends the program.
+# --- The tip's title follows its body after keyboard moves ---------------
+# The pointer rests on a day until its tip is up; twenty presses of Right
+# move the focus day into the next month, which redraws the cells and their
+# tips under the resting pointer.  The tip keeps its title line (the
+# information icon, then the weekday and date) above its body.
+tip_icon() {  # pixels of the title's information icon (a saturated blue) in the tip
+  local l t r b; read -r l t r b <<< "$(awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $2, $3, $4, $5}' "$OUT/probe.txt" | head -1)"
+  [ -z "$l" ] && { echo 0; return; }
+  convert "$ART/e2e-$1.png" -crop "$(( r - l ))x$(( b - t ))+$l+$t" -depth 8 txt:- 2>/dev/null \
+    | tail -n +2 | awk -F'[()]' '{split($2, v, ","); if (v[1] + 0 < 90 && v[3] + 0 > 150) n++} END {print n + 0}'
+}
+read -r hx hy <<< "$(cell_xy 17)"
+xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
+poll 8 tip_up; sleep 0.5
+probe; shot tip-before
+title_before=$(tip_icon tip-before)
+for _ in $(seq 1 20); do xdotool key Right; sleep 0.05; done
+poll 6 wait_combo 1 "$next_month"
+sleep 1.5
+probe; shot tip-after
+title_after=$(tip_icon tip-after)
+tip_up && [ "$title_before" -gt 10 ] && [ "$title_after" -gt 10 ]
+check "the tip keeps its title after keyboard moves" $? "icon pixels before $title_before, after $title_after"
+xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
+wait_combo 1 "$today_month"
+
+# --- About dialog: owned, modal, sized, centred; focus comes back ----------
+# Opens it with real input: a right click on a day, then the menu's entry.
+open_about() {
+  read -r ax ay <<< "$(cell_xy 20)"
+  xdotool mousemove "$ax" "$ay" click 3
+  local menu=""
+  for _ in $(seq 1 20); do
+    probe
+    menu=$(awk -F'\t' '$1 == "#32768" && $6 == 1 {print $2, $3}' "$OUT/probe.txt" | head -1)
+    [ -n "$menu" ] && break
+    sleep 0.25
+  done
+  [ -z "$menu" ] && return 1
+  read -r mx my <<< "$menu"
+  xdotool mousemove "$(( mx + 20 ))" "$(( my + 9 ))" click 1
+  wait_about 1
+}
+
+# The main window is first dragged by its caption away from the screen's
+# centre, so that centring on it differs from centring on the screen.
+probe
+read -r wl wt wr wb <<< "$(main_line | cut -f2-5)"
+xdotool mousemove "$(( wl + 120 ))" "$(( wt + 10 ))" mousedown 1 mousemove "$(( wl + 20 ))" "$(( wt - 150 ))" mouseup 1
+moved() { probe; [ "$(main_line | cut -f3)" != "$wt" ]; }
+poll 5 moved; check "the main window can be dragged by its caption" $? "top stays $wt"
+layout
+read -r fx fy <<< "$(cell_xy "$(cell_of_day "$today_year" "$today_month" "$pick")")"
+xdotool mousemove "$fx" "$fy" click 1; sleep 0.5
+shot before-about
+selected=$(pixel before-about "$fx" "$fy")
+open_about; check "the menu opens the About dialog" $? "no dialog"
+about=$(about_line)
+main=$(main_line)
+shot about
+[ "$(field 10 "$about")" = "$main_hwnd" ]; check "the main window owns the About dialog" $? "owner $(field 10 "$about"), main $main_hwnd"
+[ "$(field 13 "$main")" = 0 ]; check "the main window is disabled while the dialog is open" $? "enabled $(field 13 "$main")"
+# 3945 x 2235 twips of client area at 15 twips per pixel.
+[ "$(field 11 "$about")" = 263 ] && [ "$(field 12 "$about")" = 149 ]
+check "the dialog's client area is 3945 x 2235 twips" $? "client $(field 11 "$about") x $(field 12 "$about")"
+button=$(awk -F'\t' '$1 == "Button" && $6 == 1' "$OUT/probe.txt" | head -1)
+# The window's bottom edge less its border: the client's bottom.
+client_bottom=$(( $(field 5 "$about") - ( ($(field 4 "$about") - $(field 2 "$about") - $(field 11 "$about")) / 2 ) ))
+[ -n "$button" ] && [ $(( client_bottom - $(field 5 "$button") )) -ge 6 ]
+check "the close button lies wholly inside the dialog" $? "button bottom $(field 5 "$button"), client bottom $client_bottom"
+acx=$(( ($(field 2 "$about") + $(field 4 "$about")) / 2 )); acy=$(( ($(field 3 "$about") + $(field 5 "$about")) / 2 ))
+mcx=$(( ($(field 2 "$main") + $(field 4 "$main")) / 2 )); mcy=$(( ($(field 3 "$main") + $(field 5 "$main")) / 2 ))
+[ $(( acx - mcx )) -ge -1 ] && [ $(( acx - mcx )) -le 1 ] && [ $(( acy - mcy )) -ge -1 ] && [ $(( acy - mcy )) -le 1 ]
+check "the dialog is centred on the main window" $? "dialog centre $acx,$acy, main $mcx,$mcy"
+
+# A click on the main window while the dialog is open does nothing.
+read -r ox oy <<< "$(cell_xy 36)"
+xdotool mousemove "$ox" "$oy" click 1; sleep 0.7
+probe
+shot about-click
+aw=$(( $(field 4 "$about") - $(field 2 "$about") )); ah=$(( $(field 5 "$about") - $(field 3 "$about") ))
+[ -n "$(about_line)" ] && [ "$(pixel about-click "$ox" "$oy")" = "$(pixel about "$ox" "$oy")" ] &&
+  same_region about about-click "$aw" "$ah" "$(field 2 "$about")" "$(field 3 "$about")"
+check "the main window takes no clicks while the dialog is open" $? "dialog '$(about_line | cut -f1)', cell $(pixel about "$ox" "$oy") -> $(pixel about-click "$ox" "$oy")"
+
+# Minimised and restored (as the task bar does it), the dialog stays above.
+"$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 1
+"$WINE" "$PROBE" restore >/dev/null 2>&1; sleep 1.5
+shot about-restored
+same_region about about-restored "$aw" "$ah" "$(field 2 "$about")" "$(field 3 "$about")"
+check "the dialog stays above the main window after minimise and restore" $? "dialog area differs (e2e-about-restored.png)"
+
+# Escape closes it; the main window is active with the grid focused, so
+# Page Up works at once and the focus day is still drawn selected.
+xdotool key Escape; wait_about 0; check "Escape closes the About dialog" $? "still open"
+grid_focused() { probe; [ "$(focus_window)" = "$grid_window" ]; }
+poll 3 grid_focused; check "the grid has the focus again after the dialog" $? "focus on $(focus_class) $(focus_window), grid $grid_window"
+still_selected() { shot "$1"; [ "$(pixel "$1" "$fx" "$fy")" = "$selected" ]; }
+poll 3 still_selected after-about
+check "the focus day is drawn selected after the window is restored" $? "cell $selected -> $(pixel after-about "$fx" "$fy")"
+xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after the About dialog" $? "month $(combo 1 2)"
+xdotool key Next; wait_combo 1 "$today_month"
+
+# "Đóng" closes it the same way.
+open_about
+button=$(awk -F'\t' '$1 == "Button" && $6 == 1' "$OUT/probe.txt" | head -1)
+xdotool mousemove "$(( ($(field 2 "$button") + $(field 4 "$button")) / 2 ))" "$(( ($(field 3 "$button") + $(field 5 "$button")) / 2 ))" click 1
+wait_about 0; check "the close button closes the About dialog" $? "still open"
+xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
+xdotool key Next; wait_combo 1 "$today_month"
+
+# --- Repaint: a resize redraws the cells with the focus day selected -------
+xdotool mousemove "$fx" "$fy" click 1; sleep 1
+probe
+read -r wl wt wr wb <<< "$(main_line | cut -f2-5)"
+xdotool mousemove "$(( wr - 3 ))" "$(( wb - 3 ))" mousedown 1 mousemove "$(( wr + 40 ))" "$(( wb + 30 ))" mouseup 1
+resized() {
+  probe; layout
+  read -r fx fy <<< "$(cell_xy "$(cell_of_day "$today_year" "$today_month" "$pick")")"
+  [ "$(main_line | cut -f4)" != "$wr" ] && still_selected resized
+}
+poll 5 resized
+check "after a resize the focus day is drawn selected" $? "window right $wr -> $(main_line | cut -f4), cell $(pixel resized "$fx" "$fy")"
+
+# --- Slider: shows at once, idle without processor, pointer inside ---------
+slider_open() { probe; [ -n "$(track_line)" ]; }
+close_slider() { xdotool mousemove "$fx" "$fy" click 1; sleep 0.5; }
+box_centre() { local l; l=$(edit_line "$1"); echo "$(( ($(field 2 "$l") + $(field 4 "$l")) / 2 )) $(( ($(field 3 "$l") + $(field 5 "$l")) / 2 ))"; }
+
+probe
+read -r tx ty <<< "$(box_centre 1)"
+xdotool mousemove "$tx" "$ty" click 1
+poll 5 slider_open; check "a click on the first year opens the slider" $? "no track"
+track=$(track_line)
+shot slider
+tl=$(field 2 "$track"); tt=$(field 3 "$track"); tw=$(field 11 "$track")
+red=$(count_not slider "$tw" 10 "$(( tl + 1 ))" "$(( tt + 6 ))" "255,255,255")
+[ "$red" -gt 20 ]; check "the open slider shows its track at once" $? "$red drawn pixels"
+t0=$(cpu_ticks); sleep 2; t1=$(cpu_ticks)
+[ $(( t1 - t0 )) -le 5 ]; check "an idle open slider uses no processor" $? "$(( t1 - t0 )) ticks in 2 s"
+close_slider
+
+# Span 1949-2049 typed with real keys (Tab from the grid to the boxes).
+xdotool key Tab; sleep 0.3; xdotool type --delay 80 1949; xdotool key Tab; sleep 0.3
+xdotool type --delay 80 2049; xdotool key Tab
+span_is() { [ "$(span_text)" = "$1" ]; }
+poll 5 span_is 1949-2049; check "the span boxes take 1949-2049" $? "span $(span_text)"
+read -r tx ty <<< "$(box_centre 3)"
+xdotool mousemove "$tx" "$ty" click 1
+poll 5 slider_open; sleep 0.5
+track=$(track_line)
+eval "$(xdotool getmouselocation --shell)"
+tl=$(field 2 "$track"); tr=$(field 4 "$track")
+[ -n "$track" ] && [ "$X" -gt "$tl" ] && [ "$X" -lt $(( tr - 1 )) ]
+check "the pointer lands inside the track for a span ending in 2049" $? "pointer x $X, track $tl..$tr"
+echo "     (pointer x $X, track $tl..$tr)"
+xdotool click 1; sleep 0.7
+slider_open; check "a click where the pointer landed keeps the slider open" $? "slider closed"
+# The right handle reaches 2049 again and the left handle reaches year 1.
+xdotool mousedown 1 mousemove_relative -- -80 0 mousemove "$(( tr + 30 ))" "$Y" mouseup 1
+poll 5 span_is 1949-2049; check "the right handle reaches 2049" $? "span $(span_text)"
+close_slider
+
+# Dragging the bar: it follows the pointer one to one; to the far left of the
+# track it gives 1 to 1 + length.
+probe
+read -r tx ty <<< "$(box_centre 2)"
+xdotool mousemove "$tx" "$ty" click 1
+poll 5 slider_open; sleep 0.5
+track=$(track_line)
+tl=$(field 2 "$track"); tw=$(field 11 "$track")
+eval "$(xdotool getmouselocation --shell)"
+xdotool mousedown 1 mousemove_relative -- -60 0 mouseup 1
+span_moved() { [ "$(span_text)" != 1949-2049 ]; }
+poll 5 span_moved; sleep 1
+span=$(span_text); first=$((10#${span%-*}))
+want=$(( 1949 - 60 * 2048 / tw ))
+[ $(( first - want )) -ge -3 ] && [ $(( first - want )) -le 3 ]
+check "the bar follows the pointer one to one" $? "60 px left gave $span, want about $want"
+eval "$(xdotool getmouselocation --shell)"
+xdotool mousedown 1 mousemove "$tl" "$Y" mouseup 1
+poll 5 span_is 0001-0101; check "the bar dragged to the track's left end gives 1 to 101" $? "span $(span_text)"
+shot slider-left
+close_slider
+
+# --- Soak with real input ---------------------------------------------------
+# Random user actions (fixed seed) through the real keyboard and mouse: keys
+# on the grid, clicks on days and the banner, the slider opened and dragged,
+# the pop-up menu opened and dismissed, the About dialog opened and closed,
+# minimise and restore.  The program must stay responsive and its memory
+# (resident set, from /proc) must stay flat once every path was warmed up.
+RANDOM=20261213
+layout
+probe
+read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
+soak_action() {
+  local r=$(( RANDOM % 10 ))
+  local keys=(Left Right Up Down Prior Next shift+Prior shift+Next Home End)
+  case $r in
+    0|1|2) xdotool key "${keys[$(( RANDOM % 10 ))]}" ;;
+    3) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 1 ;;
+    4) xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1 ;;
+    5) local b; b=$(edit_line $(( RANDOM % 3 + 1 )))
+       [ -n "$b" ] && xdotool mousemove "$(( ($(field 2 "$b") + $(field 4 "$b")) / 2 ))" "$(( $(field 3 "$b") + 5 ))" click 1 \
+         sleep 0.3 mousedown 1 mousemove_relative -- "$(( RANDOM % 200 - 100 ))" 0 mouseup 1
+       read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
+    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5
+       read -r x y <<< "$(cell_xy 20)"; xdotool mousemove "$x" "$y" click 1 ;;
+    7) open_about && xdotool key Escape && wait_about 0 ;;
+    8) "$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 0.5; "$WINE" "$PROBE" restore >/dev/null 2>&1 ;;
+    9) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$(( y - 8 ))" ;;
+  esac
+  sleep 0.2
+}
+for _ in $(seq 1 20); do soak_action; done
+sleep 1; rss_before=$(rss_kb)
+for _ in $(seq 1 60); do soak_action; done
+sleep 1; rss_after=$(rss_kb)
+kill -0 "$PID" 2>/dev/null && [ -n "$(probe; main_line)" ]
+check "the program survives random real input" $? "gone"
+[ $(( rss_after - rss_before )) -le 2048 ]
+check "memory stays flat under random real input" $? "resident $rss_before kB -> $rss_after kB"
+echo "     (resident $rss_before kB -> $rss_after kB over 60 actions)"
+# Back to a known state: today's month, the grid focused.
+xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
+poll 6 wait_combo 1 "$today_month"
+
+# --- Escape with the grid focused ends the program -------------------------
 read -r cx cy <<< "$(cell_xy "$(cell_of_day "$today_year" "$today_month" "$pick")")"
 xdotool mousemove "$cx" "$cy" click 1; sleep 0.5
 xdotool key Escape
@@ -142,6 +452,34 @@ for _ in $(seq 1 40); do
 done
 check "Escape in the grid ends the program" $gone "still running"
 kill "$PID" 2>/dev/null
+
+# --- A clock outside the calendar's range ----------------------------------
+# The program says so in a Vietnamese message box naming the date and the
+# range, and ends cleanly when it is answered.
+start_program "2050-01-01 10:00:00"
+box=""
+for _ in $(seq 1 80); do
+  probe Oskadel
+  box=$(awk -F'\t' '$1 == "#32770" && $6 == 1' "$OUT/probe.txt" | head -1)
+  kill -0 "$PID" 2>/dev/null || break
+  [ -n "$box" ] && break
+  sleep 0.5
+done
+shot out-of-range
+message=$(awk -F'\t' '$1 == "Static" && $14 != ""' "$OUT/probe.txt" | cut -f14 | tr '\n' ' ')
+[ -n "$box" ]; check "a clock in 2050 brings up a message box" $? "no box; log: $(head -c 300 "$OUT/program.log")"
+grep -q "01/01/2050" <<< "$message" && grep -q "2049" <<< "$message" && grep -q "ngoài" <<< "$message"
+check "the message names the date and the range in Vietnamese" $? "message '$message'"
+xdotool key Return
+code=""
+for _ in $(seq 1 40); do
+  if ! kill -0 "$PID" 2>/dev/null; then wait "$PID"; code=$?; break; fi
+  sleep 0.25
+done
+[ "$code" = 1 ] && ! grep -q "terminate called" "$OUT/program.log"
+check "the program then ends cleanly" $? "exit code '$code', log: $(head -c 300 "$OUT/program.log")"
+kill "$PID" 2>/dev/null
+
 rm -rf "$OUT"
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -39,6 +39,16 @@ TEST(AboutDialog, ShowsTheProgramsMakerAndAMailLink) {
     EXPECT_NE(about.Image1.Picture(), nullptr);
     const LONG_PTR style = GetWindowLongPtrA(about.hWnd(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    // 3945 x 2235 twips is the client area, and the button lies inside it
+    // with the margin the frame keeps at its sides.
+    RECT client{};
+    GetClientRect(about.hWnd(), &client);
+    EXPECT_NEAR(client.right * forms::TwipsPerPixelX(), 3945, forms::TwipsPerPixelX());
+    EXPECT_NEAR(client.bottom * forms::TwipsPerPixelY(), 2235, forms::TwipsPerPixelY());
+    RECT button{};
+    GetWindowRect(about.Command1.hWnd(), &button);
+    MapWindowPoints(nullptr, about.hWnd(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_GE(client.bottom - button.bottom, static_cast<LONG>(90 / forms::TwipsPerPixelY()));
 }
 
 TEST(AboutDialog, TheMailLinkRunsTheMailCommandOncePerClickAndEscapeCloses) {

@@ -382,11 +382,16 @@ TEST(FormsDialog, AModalShowReturnsOnceTheFormIsUnloadedWithTheOtherFormsDisable
     forms::Form dialog{
         forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}};
     bool ownerEnabledInside = true;
-    dialog.Unload = [&](int&) { ownerEnabledInside = IsWindowEnabled(owner.hWnd()) != FALSE; };
+    HWND ownerInside = nullptr;
+    dialog.Unload = [&](int&) {
+        ownerEnabledInside = IsWindowEnabled(owner.hWnd()) != FALSE;
+        ownerInside = GetWindow(dialog.hWnd(), GW_OWNER);
+    };
     PostMessageA(dialog.hWnd(), WM_CLOSE, 0, 0);
-    dialog.Show(true);
+    dialog.Show(true, &owner);
     EXPECT_FALSE(dialog.Loaded());
     EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_EQ(ownerInside, owner.hWnd()) << "the modal form is owned";
     EXPECT_TRUE(IsWindowEnabled(owner.hWnd()));
     const LONG_PTR style = GetWindowLongPtrA(owner.hWnd(), GWL_STYLE);
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);

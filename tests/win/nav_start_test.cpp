@@ -132,15 +132,22 @@ TEST_F(NavStart, EscapeClosesTheWindowFromTheGridOnly) {
 
 TEST_F(NavStart, ARightButtonReleaseOverTheGridOpensTheMenuALeftOneDoesNot) {
     Start(2026, 12, 13);
+    int abouts = 0;
+    form->mnuAbout.Click = [&] { ++abouts; };
     ClickCell(20, MK_LBUTTON);
     EXPECT_TRUE(platform->Popups.empty());
+    platform->PopupAnswer = form->mnuAbout.Id();
     ClickCell(25, MK_RBUTTON);
     ASSERT_EQ(platform->Popups.size(), 1u);
     EXPECT_EQ(platform->Popups[0], form->mnuOptions.Handle());
     ASSERT_EQ(form->mnuOptions.Count(), 1);
     EXPECT_EQ(form->mnuOptions.Item(0).Caption(), "About Oskadel");
-    // The right button selects nothing.
+    EXPECT_EQ(abouts, 1) << "the chosen entry's Click ran";
+    // The right button selects nothing, and a dismissed menu runs nothing.
     EXPECT_EQ(form->IndexFocus, 20);
+    platform->PopupAnswer = 0;
+    ClickCell(25, MK_RBUTTON);
+    EXPECT_EQ(abouts, 1);
 }
 
 // Run inside the dialog's own message loop: checks the open dialog and
@@ -149,12 +156,14 @@ struct OpenDialog {
     static inline bool seen = false;
     static inline bool mainDisabled = false;
     static inline HWND main = nullptr;
+    static inline HWND owner = nullptr;
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
         HWND dialog = FindWindowA(nullptr, "About Oskadel");
         seen = dialog && IsWindowVisible(dialog);
         mainDisabled = !IsWindowEnabled(main);
+        owner = dialog ? GetWindow(dialog, GW_OWNER) : nullptr;
         SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
     }
 };
@@ -163,11 +172,16 @@ TEST_F(NavStart, TheMenuEntryOpensTheDialogModallyUntilItIsClosed) {
     Start(2026, 12, 13);
     platform->PopupAnswer = form->mnuAbout.Id();
     OpenDialog::main = form->hWnd();
+    form->Show();
+    Focus(form->picCalendar);
     SetTimer(nullptr, 0, 50, OpenDialog::OnTimer);
     ClickCell(20, MK_RBUTTON);  // returns once the dialog is closed
     EXPECT_TRUE(OpenDialog::seen);
     EXPECT_TRUE(OpenDialog::mainDisabled);
+    EXPECT_EQ(OpenDialog::owner, form->hWnd()) << "the main window owns the dialog";
     EXPECT_TRUE(IsWindowEnabled(form->hWnd())) << "the main window is enabled again";
+    EXPECT_EQ(GetActiveWindow(), form->hWnd()) << "and active, with the grid's focus back";
+    EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
     EXPECT_EQ(FindWindowA(nullptr, "About Oskadel"), nullptr);
     EXPECT_TRUE(form->Loaded());
     EXPECT_EQ(forms::Forms().size(), 1u);

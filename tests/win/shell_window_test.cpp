@@ -204,18 +204,6 @@ TEST_F(ShellPrepared, TheFirstMonthIsTheCurrentOneAlsoOutsideTheInitialSpan) {
     EXPECT_GT(other.IndexToday, 0);
 }
 
-TEST_F(ShellPrepared, TabVisitsTheSelectorsTheGridAndTheSpanBoxes) {
-    form->cboThang.SetFocus();
-    std::vector<HWND> visited;
-    for (int i = 0; i < 5; ++i) {
-        SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
-        visited.push_back(GetFocus());
-    }
-    const std::vector<HWND> expected = {form->cboNam.EditWindow(), form->picCalendar.hWnd(), form->txtTuNam.hWnd(),
-                                        form->txtDenNam.hWnd(), form->cboThang.EditWindow()};
-    EXPECT_EQ(visited, expected);
-}
-
 TEST_F(ShellPrepared, SetComboDropHeightKeepsPlaceAndWidth) {
     form->cboThang.Move(600, 3, 1575);
     shell::SetComboDropHeight(form->cboThang, 150);
@@ -227,27 +215,6 @@ TEST_F(ShellPrepared, SetComboDropHeightKeepsPlaceAndWidth) {
     form->cboThang.Left(900);
     form->cboThang.Width(1200);
     EXPECT_EQ(DroppedExtent(form->cboThang), 150);
-}
-
-TEST_F(ShellPrepared, ARightButtonReleaseOverTheGridOpensTheMenu) {
-    int abouts = 0;
-    form->mnuAbout.Click = [&] { ++abouts; };
-    HWND grid = form->picCalendar.hWnd();
-    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
-    SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_TRUE(platform->Popups.empty()) << "the left button opens nothing";
-
-    platform->PopupAnswer = form->mnuAbout.Id();
-    SendMessageA(grid, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
-    SendMessageA(grid, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
-    ASSERT_EQ(platform->Popups.size(), 1u);
-    EXPECT_EQ(platform->Popups[0], form->mnuOptions.Handle());
-    EXPECT_EQ(abouts, 1) << "the chosen entry's Click ran";
-
-    platform->PopupAnswer = 0;  // dismissed
-    SendMessageA(grid, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
-    SendMessageA(grid, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
-    EXPECT_EQ(abouts, 1);
 }
 
 TEST_F(ShellPrepared, ClosingTheWindowReleasesTheMonthAndEndsTheProgram) {
@@ -275,6 +242,9 @@ TEST(ShellMain, MainShowsThePreparedWindowAndEndAppUnloadsEveryForm) {
     EXPECT_EQ(shell::MonthNamesShort.size(), 12u);
     EXPECT_EQ(shell::objToday().DaySC(), 29);
     EXPECT_TRUE(forms::AbcFontAvailable());
+    // The grid has the keyboard focus, today's cell is the focus day.
+    EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
+    EXPECT_EQ(form->IndexFocus, form->IndexToday);
 
     // A second form still loaded is unloaded too.
     forms::Form extra;
@@ -286,6 +256,23 @@ TEST(ShellMain, MainShowsThePreparedWindowAndEndAppUnloadsEveryForm) {
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(platform->EndPrograms, 1);
     EXPECT_EQ(platform->AllUnloaded, 1);
+}
+
+// A clock outside the years 1 to 2049 is named in a message, and nothing starts.
+TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
+    for (const forms::Date& today : {forms::Date{2050, 1, 1}, forms::Date{0, 12, 31}}) {
+        testwin::PlatformScope platform;
+        platform->TodayDate = today;
+        const size_t loaded = forms::Forms().size();
+        EXPECT_FALSE(shell::Main());
+        EXPECT_EQ(forms::Forms().size(), loaded) << "no window";
+        ASSERT_EQ(platform->Boxes.size(), 1u);
+        const std::string& text = platform->Boxes[0].Text;
+        const std::string date = today.Year == 2050 ? "01/01/2050" : "31/12/0000";
+        EXPECT_NE(text.find(date), std::string::npos) << text;
+        EXPECT_NE(text.find(engine::tcvn3(u8"từ năm 1 đến năm 2049")), std::string::npos) << text;
+        EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kCritical | forms::kOkOnly));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "base/rounding.h"
 #include "engine/textnum.h"
@@ -109,6 +110,20 @@ TEST_F(Slider, ThePointerGoesOntoTheMatchingArea) {
     }
     form->OnImgMinMouseMove(0, 0, 15, 15);
     EXPECT_EQ(platform->Screen, nullptr) << "a move gives the areas their own pointers back";
+
+    // A handle at an end of the range reaches past the track's edge; the
+    // pointer still lands inside the track.
+    for (const auto& [first, last, place] : {std::tuple{"1949", "2049", 3}, std::tuple{"0001", "0101", 1}}) {
+        SetSpan(first, last);
+        form->ShowProgress(static_cast<uint8_t>(place));
+        POINT cursor;
+        GetCursorPos(&cursor);
+        ScreenToClient(form->picProgress.hWnd(), &cursor);
+        RECT client;
+        GetClientRect(form->picProgress.hWnd(), &client);
+        EXPECT_GE(cursor.x, 0) << first;
+        EXPECT_LT(cursor.x, client.right) << last;
+    }
 }
 
 TEST_F(Slider, DragsAreClampedToTheRangeAndACentury) {
@@ -135,15 +150,16 @@ TEST_F(Slider, DragsAreClampedToTheRangeAndACentury) {
 
 TEST_F(Slider, AMoveFollowsThePointerAndTheReleasePlacesTheAreas) {
     form->ShowProgress(2);
-    // The pointer's movement in track units, scaled by the track's units per
-    // twip: the span moves a fixed fraction of the pointer's way.
+    // The pointer's movement in twips, over the track's width and the twips
+    // per pixel: the span moves as far as the pointer, 19 pixels of track.
     const double left = form->imgMin.Left();
-    Drag(2, 19, false);
-    const double units = 19 * form->picProgress.UnitsPerPixelX();
-    const int64_t d = base::Nearest(units * form->picProgress.ScaleWidth()) /
+    Drag(2, -19, false);
+    const int64_t d = base::Nearest(-19 * forms::TwipsPerPixelX() * form->picProgress.ScaleWidth()) /
                       base::Nearest(form->picProgress.Width()) / static_cast<int64_t>(forms::TwipsPerPixelX());
-    EXPECT_GT(d, 0);
-    EXPECT_FLOAT_EQ(form->mTuNam, static_cast<float>(std::floor(left + static_cast<double>(d))));
+    EXPECT_NEAR(static_cast<double>(d), -19 * form->picProgress.UnitsPerPixelX(), 1.0);
+    // From the first year at the press: the left handle stands k units left of it.
+    EXPECT_FLOAT_EQ(form->mTuNam, static_cast<float>(std::floor(left + form->HandleOffset(form->imgMin) +
+                                                                static_cast<double>(d))));
     EXPECT_TRUE(form->flagDragSel);
     form->OnImgSelLengMouseUp(1, 0, 0, 0);
     EXPECT_FALSE(form->flagDragSel);

@@ -1,15 +1,20 @@
 // Soak: thousands of random user actions on the real main window with a
 // fixed seed — month and year picks, typed values good and bad, the grid's
 // keys, clicks on cells and on the banner, span edits, slider drags, resizes
-// across the size limits, hovers.  Nothing may crash or report an error, and
-// the GDI objects and windows in use must end where they started.
+// across the size limits, hovers, the pop-up menu and the About dialog
+// opened and closed, minimise and restore.  Nothing may crash or report an
+// error, and the GDI objects, the windows and the process's memory must end
+// where they started.  (The end-to-end test runs a part of this with real
+// keyboard and mouse input on the real program.)
 // OSKADEL_SOAK_ACTIONS sets the number of actions (400 by default; the long
 // run is 10,000).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -23,9 +28,26 @@
 namespace testwin {
 namespace {
 
+// Closes whatever the action under way opened (the pop-up menu, the About
+// dialog) from inside its own message loop.
+void CALLBACK CloseWhatIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+    if (FindWindowA(nullptr, "About Oskadel")) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+// The resident memory of the process in kB.  Wine does not keep Windows'
+// books on memory: it reads these counters from the process's /proc status.
+long ResidentKb() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+
 class Soak {
 public:
-    explicit Soak(shell::frmCalendar& form) : form_(form), rng_(20261213) {}
+    Soak(shell::frmCalendar& form, RecordingPlatform& platform) : form_(form), platform_(platform), rng_(20261213) {}
 
     void Act() {
         switch (Pick(0, 13)) {
@@ -43,6 +65,16 @@ public:
             case 11: Resize(); break;
             default: Hover(); break;
         }
+        Pump();
+    }
+
+    // What takes whole windows, slow under Wine and so not among the random
+    // actions: the pop-up menu dismissed, the About dialog opened and
+    // closed, minimise and restore.
+    void WindowRound() {
+        Menu(0);
+        Menu(form_.mnuAbout.Id());
+        MinimiseAndRestore();
         Pump();
     }
 
@@ -131,12 +163,32 @@ private:
         Focus(form_.picCalendar.hWnd());
     }
 
+    // A right click on the grid opens the pop-up menu, which is dismissed
+    // (0) or chooses the About dialog, which is then closed with Escape.
+    void Menu(UINT answer) {
+        platform_.RealPopups = answer == 0;
+        platform_.PopupAnswer = answer;
+        SetTimer(nullptr, 0, 30, CloseWhatIsOpen);
+        SendMessageA(form_.picCalendar.hWnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 60));
+        SendMessageA(form_.picCalendar.hWnd(), WM_RBUTTONUP, 0, MAKELPARAM(60, 60));
+        platform_.RealPopups = false;
+        platform_.PopupAnswer = 0;
+    }
+
+    // As the task bar does it.
+    void MinimiseAndRestore() {
+        SendMessageA(form_.hWnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Pump();
+        SendMessageA(form_.hWnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    }
+
     void Resize() {
         const int w = Pick(150, 700), h = Pick(150, 550);
         SetWindowPos(form_.hWnd(), nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER);
     }
 
     shell::frmCalendar& form_;
+    RecordingPlatform& platform_;
     std::mt19937 rng_;
 };
 
@@ -153,10 +205,11 @@ TEST(Soak, RandomUserActionsLeaveNothingBehind) {
     shell::frmCalendar& form = *shell::MainForm();
     SetForegroundWindow(form.hWnd());
     Pump();
-    Soak soak(form);
+    Soak soak(form, *platform);
     for (int i = 0; i < 50; ++i) soak.Act();  // fonts, pens and brushes of every look made once
     const long gdiBefore = GdiObjectsInUse();
     const long windowsBefore = WindowsOfThread();
+    const long memoryBefore = ResidentKb();
 
     const int n = Actions();
     for (int i = 0; i < n; ++i) soak.Act();
@@ -168,6 +221,20 @@ TEST(Soak, RandomUserActionsLeaveNothingBehind) {
     // first appear after the warm-up.
     EXPECT_LE(GdiObjectsInUse(), gdiBefore + 10) << "GDI objects after " << n << " actions";
     EXPECT_EQ(WindowsOfThread(), windowsBefore);
+    const long memoryAfter = ResidentKb();
+    ASSERT_GT(memoryBefore, 0);
+    EXPECT_LE(memoryAfter - memoryBefore, 2048) << "resident kB " << memoryBefore << " -> " << memoryAfter;
+    std::printf("resident memory: %ld kB -> %ld kB after %d actions\n", memoryBefore, memoryAfter, n);
+
+    // The whole-window actions, again and again, leave every count where it was.
+    soak.WindowRound();
+    const long gdiWindows = GdiObjectsInUse();
+    const long windowsWindows = WindowsOfThread();
+    const long memoryWindows = ResidentKb();
+    for (int i = 0; i < 10; ++i) soak.WindowRound();
+    EXPECT_LE(GdiObjectsInUse(), gdiWindows + 1) << "GDI objects after the menu, the dialog, minimise and restore";
+    EXPECT_EQ(WindowsOfThread(), windowsWindows);
+    EXPECT_LE(ResidentKb() - memoryWindows, 1024);
     EXPECT_EQ(SendMessageA(form.objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
     // The only message a user can bring up this way is the reversed-span warning.
     for (const auto& box : platform->Boxes) EXPECT_EQ(box.Title, engine::tcvn3(u8"Giới hạn chọn năm")) << box.Text;

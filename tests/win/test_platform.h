@@ -31,6 +31,8 @@ public:
     HCURSOR Screen = nullptr;
     std::vector<HMENU> Popups;
     UINT PopupAnswer = 0;
+    // Shows pop-up menus for real (the recorded answer is then the user's).
+    bool RealPopups = false;
     std::vector<std::string> Shells;
 
     int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) override {
@@ -51,9 +53,9 @@ public:
     forms::Date Today() override { return TodayDate; }
     void Shell(const std::string& commandLine, int) override { Shells.push_back(commandLine); }
     void EndProgram() override { ++EndPrograms; }
-    UINT TrackPopup(HMENU menu, HWND, POINT) override {
+    UINT TrackPopup(HMENU menu, HWND owner, POINT at) override {
         Popups.push_back(menu);
-        return PopupAnswer;
+        return RealPopups ? Platform::TrackPopup(menu, owner, at) : PopupAnswer;
     }
     void AllFormsUnloaded() override { ++AllUnloaded; }
 };
