@@ -43,8 +43,10 @@ const std::vector<Form*>& Forms() { return LoadedForms(); }
 
 Form::Form(const FormStyle& style) : Container(kScaleTwips) {
     DWORD ws = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    // A fixed dialog is a pop-up window, as dialog boxes are, so that it
+    // stays above the window that owns it.
     if (style.Sizable) ws |= WS_THICKFRAME;
-    else ws |= DS_MODALFRAME;
+    else ws |= DS_MODALFRAME | WS_POPUP;
     if (style.MinButton) ws |= WS_MINIMIZEBOX;
     if (style.MaxButton) ws |= WS_MAXIMIZEBOX;
     DWORD ex = WS_EX_CONTROLPARENT;
@@ -288,6 +290,10 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
         case WM_CLOSE:
             UnloadForm(*this);
             return 0;
+        case kToFrontMessage:
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            SetForegroundWindow(hwnd);
+            return 0;
         case WM_SIZE:
             if (Resize) Resize();
             return 0;
@@ -307,6 +313,18 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             return 0;
         }
         case WM_ACTIVATE:
+            // While a modal form disables this one, activating this one (the
+            // task bar, a click) activates the modal form instead and brings
+            // it to the front, as Windows does with a window's last active
+            // pop-up.
+            if (LOWORD(wParam) != WA_INACTIVE && !IsWindowEnabled(hwnd)) {
+                for (Form* f : Forms())
+                    if (std::find(f->disabledByModal_.begin(), f->disabledByModal_.end(), hwnd) !=
+                        f->disabledByModal_.end()) {
+                        PostMessageA(f->hWnd(), kToFrontMessage, 0, 0);
+                        return 0;
+                    }
+            }
             // Give the focus back to the control that had it when the form
             // was last deactivated.
             if (LOWORD(wParam) == WA_INACTIVE) {

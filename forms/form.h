@@ -126,6 +126,8 @@ private:
     HWND lastFocus_ = nullptr;
     HWND activeControl_ = nullptr;
     bool unloading_ = false;
+    // Brings a modal form to the front (posted when its owner is activated).
+    static constexpr UINT kToFrontMessage = WM_APP + 0x2F2;
     // The forms disabled while this one is shown modally.
     std::vector<HWND> disabledByModal_;
 

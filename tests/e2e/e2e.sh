@@ -19,7 +19,7 @@ check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
 }
 
 probe() {  # writes the window list to $OUT/probe.txt (optionally of the window captioned $1)
-  "$WINE" "$PROBE" "$@" > "$OUT/probe.txt" 2>/dev/null
+  "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"
 }
 
 # Columns of the probe: 1 class, 2-5 rectangle, 6 visible, 7 item data, 8 text,
@@ -320,7 +320,7 @@ xdotool key Next; wait_combo 1 "$today_month"
 # "Đóng" closes it the same way.
 open_about
 button=$(awk -F'\t' '$1 == "Button" && $6 == 1' "$OUT/probe.txt" | head -1)
-xdotool mousemove "$(( ($(field 2 "$button") + $(field 4 "$button")) / 2 ))" "$(( ($(field 3 "$button") + $(field 5 "$button")) / 2 ))" click 1
+[ -n "$button" ] && xdotool mousemove "$(( ($(field 2 "$button") + $(field 4 "$button")) / 2 ))" "$(( ($(field 3 "$button") + $(field 5 "$button")) / 2 ))" click 1
 wait_about 0; check "the close button closes the About dialog" $? "still open"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
 xdotool key Next; wait_combo 1 "$today_month"

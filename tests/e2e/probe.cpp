@@ -10,7 +10,7 @@
 // caption given as the last argument.
 //
 // With "minimize" or "restore" first, it minimises or restores the main
-// window the way the task bar does (a system command), and prints nothing.
+// window the way the task bar does, and prints nothing.
 #include <windows.h>
 
 #include <cstdio>
@@ -99,12 +99,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (minimize || restore) {
-        // The task bar restores a window and brings it to the front.
-        PostMessageA(main, WM_SYSCOMMAND, minimize ? SC_MINIMIZE : SC_RESTORE, 0);
-        if (restore) {
-            Sleep(300);
-            SetForegroundWindow(main);
-        }
+        // The task bar minimises a window (also a disabled one), and restores
+        // it and brings it to the front.
+        ShowWindow(main, minimize ? SW_MINIMIZE : SW_RESTORE);
+        if (restore) SetForegroundWindow(main);
         return 0;
     }
     const DWORD thread = GetWindowThreadProcessId(main, &gProcess);
