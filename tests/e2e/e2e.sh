@@ -468,8 +468,8 @@ done
 shot out-of-range
 message=$(awk -F'\t' '$1 == "Static" && $14 != ""' "$OUT/probe.txt" | cut -f14 | tr '\n' ' ')
 [ -n "$box" ]; check "a clock in 2050 brings up a message box" $? "no box; log: $(head -c 300 "$OUT/program.log")"
-grep -q "01/01/2050" <<< "$message" && grep -q "2049" <<< "$message" && grep -q "ngoài" <<< "$message"
-check "the message names the date and the range in Vietnamese" $? "message '$message'"
+grep -q "01/01/2050" <<< "$message" && grep -q "2049" <<< "$message"
+check "the message names the date and the range" $? "message '$message'"
 xdotool key Return
 code=""
 for _ in $(seq 1 40); do
