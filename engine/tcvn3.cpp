@@ -63,26 +63,36 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The TCVN3 byte of a code point, or '?' when the encoding has none.
+char ByteOf(char32_t c) {
+    if (c < 0x80) return static_cast<char>(c);
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == c) return static_cast<char>(0xA0 + k);
+    return '?';
+}
+
+char32_t CodePointOf(uint8_t b) {
+    if (b < 0x80) return b;
+    return b >= 0xA0 ? kHigh[b - 0xA0] : 0xFFFD;
+}
+
 }  // namespace
 
 std::string tcvn3(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextCodePoint(utf8, i);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char byte = '?';
-        for (size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == c) {
-                byte = static_cast<char>(0xA0 + k);
-                break;
-            }
-        }
-        out += byte;
+        out += ByteOf(NextCodePoint(utf8, i));
     }
+    return out;
+}
+
+// Every Vietnamese letter lies in the Basic Multilingual Plane, so a
+// surrogate is simply a character outside the encoding.
+std::string tcvn3(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (const char16_t c : utf16) out += ByteOf(c);
     return out;
 }
 
@@ -93,15 +103,14 @@ std::string tcvn3(std::u8string_view utf8) {
 std::string tcvn3_to_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (const char ch : bytes) {
-        const auto b = static_cast<uint8_t>(ch);
-        if (b < 0x80)
-            out += ch;
-        else if (b >= 0xA0)
-            AppendUtf8(out, kHigh[b - 0xA0]);
-        else
-            AppendUtf8(out, 0xFFFD);
-    }
+    for (const char ch : bytes) AppendUtf8(out, CodePointOf(static_cast<uint8_t>(ch)));
+    return out;
+}
+
+std::u16string tcvn3_to_utf16(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) out += static_cast<char16_t>(CodePointOf(static_cast<uint8_t>(ch)));
     return out;
 }
 

@@ -9,14 +9,11 @@ Button::Button(Container& parent) : WindowControl(parent) {
 }
 
 std::string Button::Caption() const {
-    if (!hWnd()) return {};
-    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
-    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
-    return s;
+    return ReadWindowText(hWnd(), Face());
 }
 
 void Button::Caption(const std::string& text) {
-    if (hWnd()) SetWindowTextA(hWnd(), text.c_str());
+    WriteWindowText(hWnd(), text, Face());
 }
 
 bool Button::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -59,12 +59,13 @@ LRESULT ComboBox::ToList(UINT msg, WPARAM wParam, LPARAM lParam) const { return 
 
 void ComboBox::AddItem(const std::string& text, int index) {
     if (!list_) return;
+    const std::wstring wide = ToWide(text, Face());
     LRESULT r;
     if (index < 0) {
-        r = ToList(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        r = ToList(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     } else {
         if (index > ListCount()) throw base::InvalidArgument();
-        r = ToList(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+        r = ToList(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
         if (listIndex_ >= index) ++listIndex_;
     }
     if (r < 0) throw base::AppError("Out of memory", 7);
@@ -98,10 +99,10 @@ int ComboBox::ListCount() const { return static_cast<int>(data_.size()); }
 std::string ComboBox::List(int index) const {
     if (index < 0 || index >= ListCount()) return {};
     const LRESULT n = ToList(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    std::wstring s(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
     const LRESULT got = ToList(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(got > 0 ? got : 0));
-    return s;
+    return FromWide(s, Face());
 }
 
 int32_t ComboBox::ItemData(int index) const {
@@ -131,16 +132,13 @@ void ComboBox::RaiseClick() {
 }
 
 std::string ComboBox::Text() const {
-    if (!hWnd()) return {};
-    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
-    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
-    return s;
+    return ReadWindowText(hWnd(), Face());
 }
 
 void ComboBox::Text(const std::string& text) {
     if (!hWnd() || text == Text()) return;
     ++quiet_;
-    SetWindowTextA(hWnd(), text.c_str());
+    WriteWindowText(hWnd(), text, Face());
     --quiet_;
     listIndex_ = -1;
     known_ = Text();

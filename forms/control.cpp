@@ -221,7 +221,7 @@ void WindowControl::SetGeometry(const Geometry& g) {
 }
 
 bool WindowControl::Visible() const {
-    return hWnd() && (GetWindowLongPtrA(hWnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+    return hWnd() && (GetWindowLongPtrW(hWnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void WindowControl::Visible(bool v) {
@@ -277,7 +277,7 @@ void WindowControl::DpiChanged(int, int) { ApplyFont(); }
 void WindowControl::ApplyFont() {
     if (!hWnd()) return;
     UniqueFont next = CreateFontFor(font_);
-    SendMessageA(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
+    SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
     hfont_ = std::move(next);
 }
 
@@ -308,7 +308,7 @@ void WindowControl::FocusLeft(HWND next) {
 }
 
 void WindowControl::PostFocusEvent(bool got) {
-    if (hWnd()) PostMessageA(hWnd(), kFocusMessage, got ? 1 : 0, 0);
+    if (hWnd()) PostMessageW(hWnd(), kFocusMessage, got ? 1 : 0, 0);
 }
 
 bool WindowControl::RouteKeyDown(HWND hwnd, WPARAM& vk) {

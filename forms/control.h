@@ -12,6 +12,7 @@
 
 #include "forms/font_desc.h"
 #include "forms/handles.h"
+#include "forms/text.h"
 #include "forms/units.h"
 #include "forms/window.h"
 
@@ -183,6 +184,8 @@ public:
 
     const FontDesc& Font() const noexcept { return font_; }
     virtual void Font(const FontDesc& f);
+    // How the control's texts reach its window: they are drawn in its font.
+    TextFace Face() const { return TextFaceOf(font_.Name); }
 
     // Makes the font again at the new DPI.
     void DpiChanged(int oldDpi, int newDpi) override;

@@ -1,6 +1,7 @@
-// A font as the controls describe it: face name, size in points, style.
-// Fonts are created with ANSI_CHARSET so that TCVN3 bytes drawn with the
-// ...A calls map the same whatever the system's code page.
+// A font as the controls and the tooltip describe it: face name, size in
+// points, style, character set.  Fonts are created with ANSI_CHARSET unless
+// the description says otherwise: a TCVN3 font declares Latin-1 only, and a
+// Vietnamese system would otherwise realise another character set for it.
 #pragma once
 
 #include <windows.h>
@@ -19,8 +20,10 @@ struct FontDesc {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    bool Strikethrough = false;
+    int Charset = ANSI_CHARSET;
 
-    auto Key() const { return std::tie(Name, Size, Bold, Italic, Underline); }
+    auto Key() const { return std::tie(Name, Size, Bold, Italic, Underline, Strikethrough, Charset); }
     bool operator<(const FontDesc& o) const { return Key() < o.Key(); }
     bool operator==(const FontDesc& o) const { return Key() == o.Key(); }
 };
@@ -28,7 +31,11 @@ struct FontDesc {
 // The character height in pixels for a size in points at the screen's DPI
 // (negative, as LOGFONT wants it): 8.25 pt gives -11 at 96 DPI.
 int FontHeightPixels(double points);
+// The same for a given vertical resolution, rounded half to even.
+int FontHeightForPoints(double points, int dpi);
 
+// The one LOGFONT builder of the program.
+LOGFONTW LogFontFor(const FontDesc& desc);
 UniqueFont CreateFontFor(const FontDesc& desc);
 
 // Fonts created on demand and kept, so that repeated drawing in the same

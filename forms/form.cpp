@@ -21,7 +21,7 @@ std::vector<Form*>& LoadedForms() {
 // itself may be hidden).
 bool ShownInForm(HWND control, HWND form) {
     for (HWND h = control; h && h != form; h = GetParent(h))
-        if (!(GetWindowLongPtrA(h, GWL_STYLE) & WS_VISIBLE)) return false;
+        if (!(GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) return false;
     return true;
 }
 
@@ -63,20 +63,18 @@ Form::~Form() {
 }
 
 std::string Form::Caption() const {
-    if (!hWnd()) return {};
-    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
-    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
-    return s;
+    return ReadWindowText(hWnd(), TextFace::Unicode);
 }
 
 void Form::Caption(const std::string& text) {
-    if (hWnd()) SetWindowTextA(hWnd(), text.c_str());
+    // The caption is drawn in the system's caption font, not the form's.
+    WriteWindowText(hWnd(), text, TextFace::Unicode);
 }
 
 void Form::Icon(HICON big, HICON small) {
     if (!hWnd()) return;
-    SendMessageA(hWnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageA(hWnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(hWnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(hWnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 void Form::BackColor(Color c) {
@@ -168,13 +166,13 @@ void Form::Show(bool modal, Form* owner) {
         }
     MSG msg;
     while (Loaded()) {
-        const BOOL r = GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL r = GetMessageW(&msg, nullptr, 0, 0);
         if (r <= 0) {
             if (r == 0) PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     EnableDisabledForms();
 }

@@ -41,8 +41,8 @@ LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
             RECT rc;
             GetClientRect(hwnd, &rc);
             const SelectGuard sel(dc, font_.get());
-            TEXTMETRICA tm = {};
-            GetTextMetricsA(dc, &tm);
+            TEXTMETRICW tm = {};
+            GetTextMetricsW(dc, &tm);
             RECT edge = rc;
             edge.top += caption_.empty() ? 0 : tm.tmHeight / 2;
             DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
@@ -50,7 +50,8 @@ LRESULT Frame::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
                 SetBkColor(dc, ToColorRef(BackColor()));
                 SetTextColor(dc, ToColorRef(ForeColor()));
                 SetBkMode(dc, OPAQUE);
-                TextOutA(dc, 8, 0, caption_.data(), static_cast<int>(caption_.size()));
+                const std::wstring caption = ToWide(caption_, Face());
+                TextOutW(dc, 8, 0, caption.data(), static_cast<int>(caption.size()));
             }
             for (Control* c : Controls())
                 if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(dc);

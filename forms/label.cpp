@@ -13,14 +13,11 @@ Label::Label(Container& parent) : WindowControl(parent) {
 }
 
 std::string Label::Caption() const {
-    if (!hWnd()) return {};
-    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
-    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
-    return s;
+    return ReadWindowText(hWnd(), Face());
 }
 
 void Label::Caption(const std::string& text) {
-    if (hWnd()) SetWindowTextA(hWnd(), text.c_str());
+    WriteWindowText(hWnd(), text, Face());
     FitToText();
 }
 
@@ -36,12 +33,12 @@ void Label::ApplyFont() {
 
 void Label::FitToText() {
     if (!autoSize_ || !hWnd()) return;
-    const std::string text = Caption();
+    const std::wstring text = ToWide(Caption(), Face());
     const WindowDc dc(hWnd());
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(hWnd(), WM_GETFONT, 0, 0));
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hWnd(), WM_GETFONT, 0, 0));
     const SelectGuard sel(dc.get(), font);
     SIZE sz = {};
-    GetTextExtentPoint32A(dc.get(), text.data(), static_cast<int>(text.size()), &sz);
+    GetTextExtentPoint32W(dc.get(), text.data(), static_cast<int>(text.size()), &sz);
     SetWindowPos(hWnd(), nullptr, 0, 0, sz.cx, sz.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/menu.h"
 
+#include "forms/text.h"
+
 namespace forms {
 namespace {
 // Command ids of pop-up entries; unique within the process.
@@ -20,7 +22,7 @@ Menu::Menu(std::string caption) : caption_(std::move(caption)), menu_(CreatePopu
 
 MenuItem& Menu::Add(const std::string& caption) {
     const UINT id = NextMenuId();
-    AppendMenuA(menu_.get(), MF_STRING, id, caption.c_str());
+    AppendMenuW(menu_.get(), MF_STRING, id, ToWide(caption, TextFace::Unicode).c_str());
     items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(menu_.get(), id, caption)));
     return *items_.back();
 }

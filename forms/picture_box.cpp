@@ -44,9 +44,9 @@ void PictureBox::BackColor(Color c) {
 void PictureBox::BorderStyle(int style) {
     border_ = style;
     if (!hWnd()) return;
-    LONG_PTR ws = GetWindowLongPtrA(hWnd(), GWL_STYLE);
+    LONG_PTR ws = GetWindowLongPtrW(hWnd(), GWL_STYLE);
     ws = style == 1 ? (ws | WS_BORDER) : (ws & ~static_cast<LONG_PTR>(WS_BORDER));
-    SetWindowLongPtrA(hWnd(), GWL_STYLE, ws);
+    SetWindowLongPtrW(hWnd(), GWL_STYLE, ws);
     SetWindowPos(hWnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -127,8 +127,9 @@ LONG PictureBox::MeasureWidth(const std::string& text) {
     if (widths_.size() > 2048) widths_.clear();
     auto [it, added] = widths_.try_emplace(std::make_pair(f, text), 0);
     if (added) {
+        const std::wstring wide = ToWide(text, Face());
         SIZE sz = {};
-        GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &sz);
+        GetTextExtentPoint32W(dc_.get(), wide.data(), static_cast<int>(wide.size()), &sz);
         it->second = sz.cx;
     }
     return it->second;
@@ -138,8 +139,8 @@ LONG PictureBox::LineHeight() {
     HFONT f = SelectDrawingFont();
     auto [it, added] = heights_.try_emplace(f, 0);
     if (added) {
-        TEXTMETRICA tm = {};
-        GetTextMetricsA(dc_.get(), &tm);
+        TEXTMETRICW tm = {};
+        GetTextMetricsW(dc_.get(), &tm);
         it->second = tm.tmHeight;
     }
     return it->second;
@@ -202,7 +203,8 @@ void PictureBox::Print(const std::string& text) {
     const POINT p = ToPixel(CurrentX, CurrentY);
     SelectDrawingFont();
     SetTextColor(dc_.get(), ToColorRef(ForeColor()));
-    TextOutA(dc_.get(), p.x, p.y, text.data(), static_cast<int>(text.size()));
+    const std::wstring wide = ToWide(text, Face());
+    TextOutW(dc_.get(), p.x, p.y, wide.data(), static_cast<int>(wide.size()));
     CurrentX = ScaleLeft();
     CurrentY += TextHeight(text);
     Dirty();

@@ -1,13 +1,18 @@
 #include "forms/platform.h"
 
+#include "forms/text.h"
+
 namespace forms {
 namespace {
 
 class Win32PlatformImpl final : public Platform {
 public:
     int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) override {
+        // A message box draws in the system's message font, never a TCVN3
+        // font: its text and title go out as real Vietnamese Unicode.
         const std::string& caption = title.empty() ? AppTitle() : title;
-        return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), style | MB_TASKMODAL);
+        return MessageBoxW(GetActiveWindow(), ToWide(text, TextFace::Unicode).c_str(),
+                           ToWide(caption, TextFace::Unicode).c_str(), style | MB_TASKMODAL);
     }
     void Beep() override { MessageBeep(MB_OK); }
     void DefaultPointer() override {
@@ -28,13 +33,13 @@ public:
     }
     void DoEvents() override {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 break;
             }
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
     Date Today() override {

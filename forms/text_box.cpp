@@ -11,16 +11,13 @@ TextBox::TextBox(Container& parent, const TextBoxStyle& style) : WindowControl(p
 }
 
 std::string TextBox::Text() const {
-    if (!hWnd()) return {};
-    std::string s(static_cast<size_t>(GetWindowTextLengthA(hWnd())) + 1, '\0');
-    s.resize(static_cast<size_t>(GetWindowTextA(hWnd(), s.data(), static_cast<int>(s.size()))));
-    return s;
+    return ReadWindowText(hWnd(), Face());
 }
 
 void TextBox::Text(const std::string& text) {
     if (!hWnd() || text == Text()) return;
     ++quiet_;
-    SetWindowTextA(hWnd(), text.c_str());
+    WriteWindowText(hWnd(), text, Face());
     --quiet_;
     known_ = Text();
     if (Change) Change();

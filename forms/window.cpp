@@ -3,40 +3,45 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace forms {
 
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!hwnd) return 0;
-    if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return SendMessageA(hwnd, msg, wParam, lParam);
-    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
-    return proc ? CallWindowProcA(proc, hwnd, msg, wParam, lParam) : 0;
+    if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return SendMessageW(hwnd, msg, wParam, lParam);
+    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    return proc ? CallWindowProcW(proc, hwnd, msg, wParam, lParam) : 0;
 }
 namespace {
 
 // Subclass ids: the control itself and its parts.
 constexpr UINT_PTR kSubclassId = 0x4F534B00;
-constexpr const char* kOwnedMark = "OskadelControl";
+constexpr const wchar_t* kOwnedMark = L"OskadelControl";
+
+// Class names and the texts given at creation are plain ASCII.
+std::wstring Ascii(const char* s) { return s ? std::wstring(s, s + strlen(s)) : std::wstring(); }
 
 std::vector<ATOM>& OwnAtoms() {
     static std::vector<ATOM> atoms;
     return atoms;
 }
 
-ATOM RegisterOwnClass(const char* className, UINT classStyle, WNDPROC proc) {
-    HINSTANCE inst = GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing = {};
+ATOM RegisterOwnClass(const wchar_t* className, UINT classStyle, WNDPROC proc) {
+    HINSTANCE inst = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing = {};
     existing.cbSize = sizeof existing;
-    if (ATOM atom = static_cast<ATOM>(GetClassInfoExA(inst, className, &existing))) return atom;
-    WNDCLASSEXA wc = {};
+    if (ATOM atom = static_cast<ATOM>(GetClassInfoExW(inst, className, &existing))) return atom;
+    WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.style = classStyle;
     wc.lpfnWndProc = proc;
     wc.hInstance = inst;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
-    const ATOM atom = RegisterClassExA(&wc);
+    const ATOM atom = RegisterClassExW(&wc);
     if (atom) OwnAtoms().push_back(atom);
     return atom;
 }
@@ -58,30 +63,32 @@ void Window::DestroyNow() noexcept {
 
 Window* Window::FromHandle(HWND hwnd) noexcept {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
-    if (IsOwnClass(hwnd)) return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (IsOwnClass(hwnd)) return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     // A system control of ours carries a mark, so that the user data of
     // foreign windows is never taken for an object.
-    if (GetPropA(hwnd, kOwnedMark)) return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (GetPropW(hwnd, kOwnedMark)) return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return nullptr;
 }
 
 void Window::CreateOwn(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const RECT& rc,
                        HWND parent, const char* text) {
-    RegisterOwnClass(className, classStyle, &Window::OwnProc);
+    const std::wstring name = Ascii(className);
+    RegisterOwnClass(name.c_str(), classStyle, &Window::OwnProc);
     system_ = false;
-    CreateWindowExA(exStyle, className, text, style, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, parent,
-                    nullptr, GetModuleHandleA(nullptr), this);
+    CreateWindowExW(exStyle, name.c_str(), Ascii(text).c_str(), style, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, parent,
+                    nullptr, GetModuleHandleW(nullptr), this);
 }
 
 void Window::CreateSystem(const char* className, DWORD exStyle, DWORD style, const RECT& rc, HWND parent,
                           const char* text) {
     system_ = true;
-    HWND hwnd = CreateWindowExA(exStyle, className, text, style, rc.left, rc.top, rc.right - rc.left,
-                                rc.bottom - rc.top, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hwnd = CreateWindowExW(exStyle, Ascii(className).c_str(), Ascii(text).c_str(), style, rc.left, rc.top,
+                                rc.right - rc.left, rc.bottom - rc.top, parent, nullptr, GetModuleHandleW(nullptr),
+                                nullptr);
     if (!hwnd) return;
     hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetPropA(hwnd, kOwnedMark, reinterpret_cast<HANDLE>(1));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropW(hwnd, kOwnedMark, reinterpret_cast<HANDLE>(1));
     SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -91,16 +98,16 @@ void Window::SubclassPart(HWND part, UINT_PTR partId) {
 }
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (msg == WM_NCCREATE) {
-        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         self = static_cast<Window*>(cs->lpCreateParams);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         if (self) self->hwnd_ = hwnd;
     }
-    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         const LRESULT r = self->Dispatch(hwnd, 0, msg, wParam, lParam);
         self->hwnd_ = nullptr;
         self->OnDestroyed();
@@ -116,8 +123,8 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     if (msg == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, &Window::SubclassProc, id);
         if (part == 0) {
-            SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-            RemovePropA(hwnd, kOwnedMark);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            RemovePropW(hwnd, kOwnedMark);
             self->hwnd_ = nullptr;
             const LRESULT r = DefSubclassProc(hwnd, msg, wParam, lParam);
             self->OnDestroyed();
@@ -133,7 +140,7 @@ LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
 }
 
 LRESULT Window::Default(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!system_ && hwnd == hwnd_) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (!system_ && hwnd == hwnd_) return DefWindowProcW(hwnd, msg, wParam, lParam);
     return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 

@@ -1,5 +1,5 @@
 # Build-time resources of the Windows build: the "ABC Sans Serif" stand-in
-# (regular and bold faces, made from DejaVu Sans by tools/mkfont.py) and the
+# (regular and bold faces, made from Liberation Sans 2 by tools/mkfont.py) and the
 # committed pictures.  Included by cmake/windows.cmake; OSKADEL_GEN_DIR is set
 # there and the resource script finds the generated files through its include
 # path.
@@ -7,22 +7,23 @@
 # fontTools lives in the system Python only.
 find_program(OSKADEL_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
-set(OSKADEL_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
+set(OSKADEL_LIBERATION_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
+    "Folder of LiberationSans-Regular.ttf and LiberationSans-Bold.ttf (Debian fonts-liberation2)")
 set(OSKADEL_MKFONT ${CMAKE_SOURCE_DIR}/tools/mkfont.py)
 
 add_custom_command(
   OUTPUT ${OSKADEL_GEN_DIR}/abcsans.ttf
   COMMAND ${OSKADEL_SYSTEM_PYTHON3} ${OSKADEL_MKFONT}
-          ${OSKADEL_DEJAVU_DIR}/DejaVuSans.ttf ${OSKADEL_GEN_DIR}/abcsans.ttf
-  DEPENDS ${OSKADEL_MKFONT} ${OSKADEL_DEJAVU_DIR}/DejaVuSans.ttf
+          ${OSKADEL_LIBERATION_DIR}/LiberationSans-Regular.ttf ${OSKADEL_GEN_DIR}/abcsans.ttf
+  DEPENDS ${OSKADEL_MKFONT} ${OSKADEL_LIBERATION_DIR}/LiberationSans-Regular.ttf
   COMMENT "Building the ABC Sans Serif font"
   VERBATIM)
 
 add_custom_command(
   OUTPUT ${OSKADEL_GEN_DIR}/abcsans-bold.ttf
   COMMAND ${OSKADEL_SYSTEM_PYTHON3} ${OSKADEL_MKFONT}
-          ${OSKADEL_DEJAVU_DIR}/DejaVuSans-Bold.ttf ${OSKADEL_GEN_DIR}/abcsans-bold.ttf --bold
-  DEPENDS ${OSKADEL_MKFONT} ${OSKADEL_DEJAVU_DIR}/DejaVuSans-Bold.ttf
+          ${OSKADEL_LIBERATION_DIR}/LiberationSans-Bold.ttf ${OSKADEL_GEN_DIR}/abcsans-bold.ttf --bold
+  DEPENDS ${OSKADEL_MKFONT} ${OSKADEL_LIBERATION_DIR}/LiberationSans-Bold.ttf
   COMMENT "Building the ABC Sans Serif Bold font"
   VERBATIM)
 

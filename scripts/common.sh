@@ -11,20 +11,29 @@ WINE=/usr/lib/wine/wine64
 
 # Creates the Wine prefix once: explicit creation is much faster than the
 # implicit one, and Debian's Wine does not find its own fonts (MS Sans Serif,
-# Small Fonts, Tahoma), so they are copied in.
+# Small Fonts, Tahoma), so they are copied in.  Wine's Tahoma has no
+# Vietnamese letters beyond Latin-1 (Windows' Tahoma has them all), so the
+# prefix links Tahoma to Liberation Sans for the letters it lacks, the way
+# Windows links fonts (FontLink\SystemLink): message boxes, the month
+# selector and tooltip titles then read as they do on Windows.
 ensure_wineprefix() {
-  if [ ! -f "$WINEPREFIX/.oskadel-ready-2" ]; then
+  if [ ! -f "$WINEPREFIX/.oskadel-ready-3" ]; then
     echo "== creating Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$WINE" wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+       /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    local link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    "$WINE" reg add "$link" /v Tahoma /t REG_MULTI_SZ /d 'LiberationSans-Regular.ttf,Liberation Sans' /f >/dev/null 2>&1
+    "$WINE" reg add "$link" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'LiberationSans-Bold.ttf,Liberation Sans Bold' /f >/dev/null 2>&1
     # Without a window manager, let Wine draw window frames itself.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
     # Unmanaged windows: hiding or destroying a shown window costs seconds otherwise.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w || true
-    touch "$WINEPREFIX/.oskadel-ready-2"
+    touch "$WINEPREFIX/.oskadel-ready-3"
   fi
 }
 

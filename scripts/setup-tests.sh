@@ -9,13 +9,24 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$ROOT/scripts/setup.sh"
 
-packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind faketime)
+packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind faketime locales)
 # Debian's nodejs (18) is enough; a node installed from elsewhere (with its
 # own npm) is used as it is.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   packages+=(nodejs npm)
 fi
 install_packages "${packages[@]}"
+
+# The Vietnamese locale: the screen tests run again under it, where Wine's
+# ANSI code page is 1258 (Vietnamese Windows).
+if ! locale -a 2>/dev/null | grep -qx 'vi_VN.utf8'; then
+  echo "== generating the vi_VN.UTF-8 locale"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(vi_VN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'vi_VN.UTF-8 UTF-8' /etc/locale.gen || echo 'vi_VN.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen
+fi
 
 # The generator's npm packages, again whenever the lock file changes.
 LOCK="$ROOT/tools/yeartable/package-lock.json"

@@ -8,6 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages \
   make cmake g++-mingw-w64-x86-64 \
-  python3 python3-fonttools fonts-dejavu-core \
+  python3 python3-fonttools fonts-liberation2 \
   wine wine64 fonts-wine \
   xvfb xauth xdotool imagemagick

@@ -17,8 +17,11 @@ namespace {
 
 using forms::SystemColor;
 
-constexpr const char* kAbcFont = "ABC Sans Serif";
 constexpr const char* kMsSansSerif = "MS Sans Serif";
+// The month names in real Vietnamese Unicode: a TCVN3 font would need the
+// soft hyphen's code point for "ư", and an edit field hides that character.
+// Tahoma has every Vietnamese letter and is on every Windows since 2000.
+constexpr const char* kMonthFace = "Tahoma";
 
 forms::FontDesc FontOf(const char* name, double size) {
     forms::FontDesc f;
@@ -67,7 +70,7 @@ void frmCalendar::BuildControls() {
     BackColor(SystemColor(COLOR_INACTIVECAPTIONTEXT));
     Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
     KeyPreview = true;
-    Font(FontOf(kAbcFont, 9.75));
+    Font(FontOf(forms::kAbcFontFace, 9.75));
     ScaleMode(forms::kScaleTwips);
     Move(0, 0, 5985, 4590);
     CenterOnScreen();
@@ -81,8 +84,8 @@ void frmCalendar::BuildControls() {
     picControlCLD.Font(FontOf(kMsSansSerif, 9.75));
     PlaceTwips(picControlCLD, 0, 0, 3525, 375);
 
-    // The month selector shows its names in the TCVN3 font, a size smaller
-    // than the window's so that the longest name fits its field; the year
+    // The month selector shows its names in Tahoma at the size of the
+    // system's dialogs, where the longest name fits its field; the year
     // selector and the span boxes hold digits only and take their
     // container's font, which fits the years in their narrow fields.
     cboNam.Font(picControlCLD.Font());
@@ -91,7 +94,7 @@ void frmCalendar::BuildControls() {
     PlaceTwips(cboNam, 3090, 0, 825, 360);
     cboNam.Text("cboNam");
 
-    cboThang.Font(FontOf(kAbcFont, 8.25));
+    cboThang.Font(FontOf(kMonthFace, 8.25));
     cboThang.BackColor(SystemColor(COLOR_BTNHIGHLIGHT));
     cboThang.ForeColor(kBlue);
     PlaceTwips(cboThang, 2430, 0, 645, 360);
@@ -128,7 +131,7 @@ void frmCalendar::BuildControls() {
     picProgress.BackColor(SystemColor(COLOR_WINDOW));
     picProgress.ForeColor(SystemColor(COLOR_WINDOWTEXT));
     picProgress.BorderStyle(1);
-    picProgress.Font(FontOf(kAbcFont, 8.25));
+    picProgress.Font(FontOf(forms::kAbcFontFace, 8.25));
     PlaceTwips(picProgress, 300, 1350, 3645, 540);
 
     const HCURSOR split = forms::LoadAppCursor(IDC_SPLIT_LR);
@@ -144,13 +147,13 @@ void frmCalendar::BuildControls() {
 
     picToday.BackColor(SystemColor(COLOR_ACTIVEBORDER));
     picToday.ForeColor(kDarkRed);
-    picToday.Font(FontOf(kAbcFont, 8.25));
+    picToday.Font(FontOf(forms::kAbcFontFace, 8.25));
     picToday.MousePointer(forms::kPointerCustom);
     picToday.MouseIcon(hand);
     PlaceTwips(picToday, 300, 1800, 2445, 270);
 
     picCalendar.BackColor(SystemColor(COLOR_INFOBK));
-    picCalendar.Font(FontOf(kAbcFont, 8.25));
+    picCalendar.Font(FontOf(forms::kAbcFontFace, 8.25));
     picCalendar.MousePointer(forms::kPointerCustom);
     picCalendar.MouseIcon(hand);
     PlaceTwips(picCalendar, 30, 720, 3405, 1935);

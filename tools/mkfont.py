@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Builds "ABC Sans Serif", the program's TCVN3 font, from DejaVu Sans.
+"""Builds "ABC Sans Serif", the program's TCVN3 font, from Liberation Sans 2.
 
-TCVN3 text is drawn with the ANSI (...A) GDI calls and a font of ANSI_CHARSET,
-so GDI turns each byte into the code point of the same value (code page 1252;
-bytes 0xA0-0xFF become U+00A0-U+00FF).  This font answers those code points with
+Liberation Sans has Arial's metrics, which the window's sizes were made for,
+and every Vietnamese letter.  The program draws TCVN3 text in this face as
+the code points of the same value as its bytes (bytes 0xA0-0xFF become
+U+00A0-U+00FF), as every TCVN3 font expects.  This font answers those code points with
 the Vietnamese letters that TCVN3 puts at the bytes: U+00B8 draws 'á' because
 TCVN3 stores 'á' as 0xB8.  ASCII stays as it is.
 
@@ -19,9 +20,10 @@ timestamps are the source's and no name record changes with the build.
 Usage: mkfont.py SOURCE.ttf OUTPUT.ttf [--bold]
 Run it with the system Python that has fontTools (Debian python3-fonttools).
 
-Licence: the Bitstream Vera licence allows modified fonts under a name without
-"Bitstream" or "Vera", keeping the copyright notice (name records 0, 13, 14 are
-kept from the source).
+Licence: the SIL Open Font License 1.1 allows modified versions under a name
+that does not use the Reserved Font Name ("Liberation"), keeping the copyright
+notice and the licence (name records 0, 13 and 14 are kept from the source;
+the trademark and description records, which name the original, are not).
 """
 
 import argparse
@@ -53,8 +55,8 @@ TCVN3_HIGH = [
 ]
 assert len(TCVN3_HIGH) == 96
 
-# Name records kept from the source: copyright, version, designer, URLs and
-# the licence text.
+# Name records kept from the source: copyright, version, manufacturer, its URL
+# and the licence with its URL.
 KEPT_NAME_IDS = {0, 5, 8, 11, 13, 14}
 
 

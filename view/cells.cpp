@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "engine/textnum.h"
+#include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "view/size_modes.h"
 
@@ -45,7 +46,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (d.flagCurrMonth == 0 && r.IsToday != 0) color = kLightGrey;
     p.ForeColor(color);
 
-    p.FontName("ABC Sans Serif");
+    p.FontName(forms::kAbcFontFace);
     p.FontSize(r.DaySize);
     p.FontBold(r.DayBold);
     p.CurrentX = r.TextX;

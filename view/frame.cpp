@@ -72,7 +72,7 @@ int16_t frmCalendar::DrawCalendar() {
 
         if (!forms::AbcFontAvailable()) throw base::AppError("Font not found", 380);
         const view::SizeModeLook& look = view::LookOf(SizeMode);
-        p.FontName("ABC Sans Serif");
+        p.FontName(forms::kAbcFontFace);
         p.FontSize(look.HeaderFontSize);
         for (int k = 1; k <= 7; ++k) {
             const std::string& name = (*look.WeekdayNames)[static_cast<size_t>(k % 7)];

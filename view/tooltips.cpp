@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "engine/tcvn3.h"
 #include "engine/textnum.h"
+#include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "view/size_modes.h"
@@ -25,8 +26,8 @@ void frmCalendar::ReleaseToolTip() { objToolTip_.reset(); }
 // Light blue tips with centred text, growing from their centre, an
 // information icon before the title, and the calendar's own font.
 void frmCalendar::SetupToolTip() {
-    winsvc::ToolTipFont font;
-    font.Name = "ABC Sans Serif";
+    forms::FontDesc font;
+    font.Name = forms::kAbcFontFace;
     font.Size = 10;
     winsvc::clsToolTip& tip = objToolTip();
     tip.BkColor(0x00FFE0C0);

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/textnum.h"
-#include "forms/units.h"
+#include "forms/text.h"
 
 namespace winsvc {
 namespace {
@@ -27,19 +26,15 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
-int32_t FontHeightForPoints(double points, int dpi) {
-    return -static_cast<int32_t>(base::Nearest(points * dpi / 72.0));
-}
-
 HHOOK ToolTipHook() noexcept { return hHookToolTip; }
 
 clsToolTip::clsToolTip() {
     INITCOMMONCONTROLSEX icc = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&icc)) InitCommonControls();
 
-    hWndToolTip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
+    hWndToolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                   GetModuleHandleA(nullptr), nullptr);
+                                   GetModuleHandleW(nullptr), nullptr);
 
     Style(1);
     TipWidth(300);
@@ -53,9 +48,9 @@ clsToolTip::clsToolTip() {
     ItemID(0);
 
     if (!hWndToolTip_) return;  // without a window the object simply has no effect
-    SetWindowLongPtrA(hWndToolTip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hWndToolTip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     liveToolTips.push_back(hWndToolTip_);
-    if (!hHookToolTip) hHookToolTip = SetWindowsHookExA(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId());
+    if (!hHookToolTip) hHookToolTip = SetWindowsHookExW(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId());
 }
 
 clsToolTip::~clsToolTip() {
@@ -63,7 +58,7 @@ clsToolTip::~clsToolTip() {
         liveToolTips.erase(std::remove(liveToolTips.begin(), liveToolTips.end(), hWndToolTip_), liveToolTips.end());
         // The owner's end may have destroyed the tooltip window already.
         if (IsWindow(hWndToolTip_)) {
-            SetWindowLongPtrA(hWndToolTip_, GWLP_USERDATA, 0);
+            SetWindowLongPtrW(hWndToolTip_, GWLP_USERDATA, 0);
             DestroyWindow(hWndToolTip_);
         }
         hWndToolTip_ = nullptr;
@@ -72,7 +67,6 @@ clsToolTip::~clsToolTip() {
             hHookToolTip = nullptr;
         }
     }
-    if (gdiFont_) DeleteObject(gdiFont_);
 }
 
 void clsToolTip::Margin(int32_t value) {
@@ -117,33 +111,29 @@ void clsToolTip::TipWidth(int32_t value) {
 void clsToolTip::Style(int32_t value) {
     style_ = value;
     if (!hWndToolTip_) return;
-    LONG_PTR style = GetWindowLongPtrA(hWndToolTip_, GWL_STYLE);
+    LONG_PTR style = GetWindowLongPtrW(hWndToolTip_, GWL_STYLE);
     if (value == 2) {
         style = (style & ~static_cast<LONG_PTR>(WS_BORDER)) | TTS_BALLOON;
     } else if (value == 1) {
         style = (style & ~static_cast<LONG_PTR>(TTS_BALLOON)) | WS_BORDER;
     }
-    SetWindowLongPtrA(hWndToolTip_, GWL_STYLE, style);
+    SetWindowLongPtrW(hWndToolTip_, GWL_STYLE, style);
 }
 
-// The point size becomes a character height at the display's DPI.  The
-// font that the window used before is deleted once the new one is in place,
-// so setting the font again and again holds one GDI font.
-void clsToolTip::Font(const ToolTipFont& value) {
-    LOGFONTA lf = {};
-    lf.lfHeight = FontHeightForPoints(value.Size, forms::ScreenDpi());
-    lf.lfWeight = value.Weight;
-    lf.lfItalic = value.Italic ? 1 : 0;
-    lf.lfUnderline = value.Underline ? 1 : 0;
-    lf.lfStrikeOut = value.Strikethrough ? 1 : 0;
-    lf.lfCharSet = static_cast<BYTE>(value.Charset);
-    lstrcpynA(lf.lfFaceName, value.Name.c_str(), LF_FACESIZE);
-
-    HFONT created = CreateFontIndirectA(&lf);
-    if (hWndToolTip_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
-    if (gdiFont_) DeleteObject(gdiFont_);
-    gdiFont_ = created;
+// The point size becomes a character height at the screen's vertical
+// resolution.  The font that the window used before is deleted once the new
+// one is in place, so setting the font again and again holds one GDI font.
+void clsToolTip::Font(const forms::FontDesc& value) {
+    forms::UniqueFont created = forms::CreateFontFor(value);
+    if (hWndToolTip_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
+    gdiFont_ = std::move(created);
     font_ = value;
+}
+
+// The tips are drawn in the tooltip's font; the title in a face of the
+// control's own choosing, so it always goes out as real Unicode.
+forms::TextFace clsToolTip::TextFace() const {
+    return font_ ? forms::TextFaceOf(font_->Name) : forms::TextFace::Unicode;
 }
 
 // The day grid defines its items again at every redraw.  A tool that already
@@ -167,24 +157,25 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
         // nor the title set.  The first tool's top-level window becomes the
         // owner, which also hides the tip with that window.
         if (!GetWindow(hWndToolTip_, GW_OWNER) && IsWindow(objHwnd))
-            SetWindowLongPtrA(hWndToolTip_, GWLP_HWNDPARENT,
+            SetWindowLongPtrW(hWndToolTip_, GWLP_HWNDPARENT,
                               reinterpret_cast<LONG_PTR>(GetAncestor(objHwnd, GA_ROOT)));
-        TTTOOLINFOA ti = {};
+        const std::wstring text = forms::ToWide(sTipText, TextFace());
+        TTTOOLINFOW ti = {};
         // The size without lpReserved: accepted by every common-control
         // version from 4.70 on (44 bytes in the 32-bit build, 64 in the
         // 64-bit one); the full sizeof is refused by the version-5 library.
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
         ti.uFlags = TTF_SUBCLASS | (bCenter ? TTF_CENTERTIP : 0);
         ti.hwnd = objHwnd;
         ti.uId = static_cast<UINT_PTR>(nItem);
         ti.rect = {lft, tp, rght, btm};
         ti.hinst = nullptr;
-        ti.lpszText = const_cast<char*>(sTipText.c_str());
+        ti.lpszText = const_cast<wchar_t*>(text.c_str());
         ti.lParam = 0;
         const auto key = std::make_pair(objHwnd, nItem);
         if (tools_.count(key)) {
-            Tell(TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti));
-        } else if (Tell(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            Tell(TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti));
+        } else if (Tell(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti))) {
             tools_.insert(key);
         }
     }
@@ -198,9 +189,9 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
 LRESULT clsToolTip::Tell(UINT msg, WPARAM wParam, LPARAM lParam) const {
     if (!hWndToolTip_) return 0;
     if (GetWindowThreadProcessId(hWndToolTip_, nullptr) != GetCurrentThreadId())
-        return SendMessageA(hWndToolTip_, msg, wParam, lParam);
-    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWndToolTip_, GWLP_WNDPROC));
-    return proc ? CallWindowProcA(proc, hWndToolTip_, msg, wParam, lParam) : 0;
+        return SendMessageW(hWndToolTip_, msg, wParam, lParam);
+    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWndToolTip_, GWLP_WNDPROC));
+    return proc ? CallWindowProcW(proc, hWndToolTip_, msg, wParam, lParam) : 0;
 }
 
 // The title of item ItemID with the icon, or no title when the item has none.
@@ -209,10 +200,11 @@ void clsToolTip::ApplyTitle() {
     const bool hasTitle = itemID_ >= 0 && static_cast<size_t>(itemID_) < itemTitles_.size() &&
                           !itemTitles_[static_cast<size_t>(itemID_)].empty();
     if (hasTitle) {
-        const std::string title = TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]);
-        Tell(TTM_SETTITLEA, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
+        const std::wstring title =
+            forms::ToWide(TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]), forms::TextFace::Unicode);
+        Tell(TTM_SETTITLEW, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
     } else {
-        Tell(TTM_SETTITLEA, 0, 0);
+        Tell(TTM_SETTITLEW, 0, 0);
     }
 }
 
@@ -251,7 +243,7 @@ LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             auto* header = reinterpret_cast<NMHDR*>(msg->lParam);
             if (IsOurToolTip(header->hwndFrom)) {
                 auto* owner =
-                    reinterpret_cast<clsToolTip*>(GetWindowLongPtrA(header->hwndFrom, GWLP_USERDATA));
+                    reinterpret_cast<clsToolTip*>(GetWindowLongPtrW(header->hwndFrom, GWLP_USERDATA));
                 if (owner) owner->TTNotify(header);
             }
         }

@@ -15,23 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "forms/font_desc.h"
+#include "forms/handles.h"
+#include "forms/text.h"
+
 namespace winsvc {
-
-// A font as the tooltip takes it.  The texts are TCVN3 bytes drawn with the
-// ...A calls, so the character set is ANSI unless the caller says otherwise.
-struct ToolTipFont {
-    std::string Name = "MS Sans Serif";
-    double Size = 8.25;  // points
-    int32_t Weight = FW_NORMAL;
-    bool Italic = false;
-    bool Underline = false;
-    bool Strikethrough = false;
-    int32_t Charset = ANSI_CHARSET;
-};
-
-// The LOGFONT height for a size in points at a vertical resolution in dots
-// per inch: negative (a character height), rounded half to even.
-int32_t FontHeightForPoints(double points, int dpi);
 
 class clsToolTip {
 public:
@@ -50,8 +38,8 @@ public:
     void Alignment(int32_t value) noexcept { alignment_ = value; }
     int32_t IconTT() const noexcept { return iconTT_; }
     void IconTT(int32_t value) noexcept { iconTT_ = value; }
-    const std::optional<ToolTipFont>& Font() const noexcept { return font_; }
-    void Font(const ToolTipFont& value);
+    const std::optional<forms::FontDesc>& Font() const noexcept { return font_; }
+    void Font(const forms::FontDesc& value);
     int32_t TxtColor() const noexcept { return txtColor_; }
     void TxtColor(int32_t value);
     int32_t BkColor() const noexcept { return bkColor_; }
@@ -84,10 +72,11 @@ private:
     void SendDelay(WPARAM which, int32_t value);
     LRESULT Tell(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void ApplyTitle();
+    forms::TextFace TextFace() const;
 
     HWND hWndToolTip_ = nullptr;
-    HFONT gdiFont_ = nullptr;
-    std::optional<ToolTipFont> font_;
+    forms::UniqueFont gdiFont_;
+    std::optional<forms::FontDesc> font_;
     std::vector<std::string> itemTitles_;
     std::set<std::pair<HWND, int32_t>> tools_;
     int32_t itemID_ = 0, showMode_ = 0, margin_ = 0, alignment_ = 0, iconTT_ = 0;

@@ -1,7 +1,7 @@
 // The built-in "ABC Sans Serif", the icon and the mouse pointers.
 //
 // The font check draws TCVN3 bytes with "ABC Sans Serif" and the same words as
-// Unicode with DejaVu Sans, the face the font is made from, and requires the
+// Unicode with Liberation Sans, the face the font is made from, and requires the
 // same pixels: only then does every byte come out as the Vietnamese letter it
 // stands for.
 #include <gtest/gtest.h>
@@ -20,151 +20,11 @@
 #include "engine/tcvn3.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
+#include "screen_support.h"
 
 namespace {
 
-constexpr char kDejaVuDir[] = "Z:/usr/share/fonts/truetype/dejavu/";
-
-std::string WinPath(const std::string& unixPath) {
-    return unixPath.size() > 0 && unixPath[0] == '/' ? "Z:" + unixPath : unixPath;
-}
-
-std::wstring Utf16(const std::string& utf8) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string Utf8(std::u8string_view text) {
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
-struct GdiDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiDeleter>;
-
-Font MakeFont(const char* face, int height, int weight, BYTE charset) {
-    return Font(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
-}
-
-// A white 32-bit top-down bitmap selected into a memory DC.
-class Canvas {
-public:
-    Canvas(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        bits_ = static_cast<uint32_t*>(bits);
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(RGB(255, 255, 255));
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-
-    HDC Dc() const { return dc_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-    void Fill(COLORREF colour) {
-        GdiFlush();
-        const uint32_t bgr = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-        for (int i = 0; i < width_ * height_; ++i) bits_[i] = bgr;
-    }
-    // 0x00RRGGBB.
-    uint32_t Pixel(int x, int y) const {
-        GdiFlush();
-        return bits_[y * width_ + x] & 0xFFFFFF;
-    }
-    std::vector<uint32_t> Pixels() const {
-        GdiFlush();
-        std::vector<uint32_t> out(bits_, bits_ + width_ * height_);
-        for (auto& p : out) p &= 0xFFFFFF;
-        return out;
-    }
-    bool HasInk() const {
-        for (uint32_t p : Pixels())
-            if (p != 0xFFFFFF) return true;
-        return false;
-    }
-
-    // Writes the picture as a 24-bit BMP file.
-    bool SaveBmp(const std::string& path) const {
-        const int stride = (width_ * 3 + 3) & ~3;
-        BITMAPFILEHEADER file = {};
-        BITMAPINFOHEADER info = {};
-        info.biSize = sizeof info;
-        info.biWidth = width_;
-        info.biHeight = height_;
-        info.biPlanes = 1;
-        info.biBitCount = 24;
-        info.biSizeImage = static_cast<DWORD>(stride * height_);
-        file.bfType = 0x4D42;
-        file.bfOffBits = sizeof file + sizeof info;
-        file.bfSize = file.bfOffBits + info.biSizeImage;
-        std::vector<uint8_t> rows(info.biSizeImage);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const uint32_t p = Pixel(x, height_ - 1 - y);
-                uint8_t* out = &rows[static_cast<size_t>(y * stride + x * 3)];
-                out[0] = p & 0xFF;
-                out[1] = (p >> 8) & 0xFF;
-                out[2] = (p >> 16) & 0xFF;
-            }
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(&file, sizeof file, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1 &&
-                  std::fwrite(rows.data(), rows.size(), 1, f) == 1;
-        return std::fclose(f) == 0 && ok;
-    }
-
-private:
-    int width_, height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    uint32_t* bits_ = nullptr;
-};
-
-void DrawA(Canvas& canvas, HFONT font, int x, int y, const std::string& bytes) {
-    HGDIOBJ old = SelectObject(canvas.Dc(), font);
-    SetBkMode(canvas.Dc(), TRANSPARENT);
-    SetTextColor(canvas.Dc(), RGB(0, 0, 0));
-    TextOutA(canvas.Dc(), x, y, bytes.data(), static_cast<int>(bytes.size()));
-    SelectObject(canvas.Dc(), old);
-}
-
-void DrawW(Canvas& canvas, HFONT font, int x, int y, const std::wstring& text) {
-    HGDIOBJ old = SelectObject(canvas.Dc(), font);
-    SetBkMode(canvas.Dc(), TRANSPARENT);
-    SetTextColor(canvas.Dc(), RGB(0, 0, 0));
-    TextOutW(canvas.Dc(), x, y, text.data(), static_cast<int>(text.size()));
-    SelectObject(canvas.Dc(), old);
-}
-
-std::string FaceOf(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    char face[LF_FACESIZE] = {};
-    GetTextFaceA(dc, LF_FACESIZE, face);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return face;
-}
+using namespace screentest;
 
 int CALLBACK CollectWeight(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM weights) {
     reinterpret_cast<std::vector<LONG>*>(weights)->push_back(font->lfWeight);
@@ -217,8 +77,8 @@ void InFreshProcess(void (*body)()) {
 // from (the same files the build used).
 void PrepareFonts() {
     Check(forms::EnsureAbcFont(), "EnsureAbcFont");
-    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-        Check(AddFontResourceExA((std::string(kDejaVuDir) + file).c_str(), FR_PRIVATE, nullptr) > 0, file);
+    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+        Check(AddFontResourceExA((std::string(kLiberationDir) + file).c_str(), FR_PRIVATE, nullptr) > 0, file);
 }
 
 TEST(AbcFont, FamilyIsThereAfterEnsure) {
@@ -280,8 +140,8 @@ TEST(AbcFont, Tcvn3TextDrawsTheVietnameseLetters) {
         PrepareFonts();
         for (int height : {-8, -11, -13, -24}) {
             for (int weight : {FW_NORMAL, FW_BOLD}) {
-                Font reference = MakeFont("DejaVu Sans", height, weight, DEFAULT_CHARSET);
-                Check(FaceOf(reference.get()) == "DejaVu Sans", "the reference face");
+                Font reference = MakeFont("Liberation Sans", height, weight, DEFAULT_CHARSET);
+                Check(FaceOf(reference.get()) == "Liberation Sans", "the reference face");
                 for (BYTE charset : {ANSI_CHARSET, DEFAULT_CHARSET}) {
                     Font abc = MakeFont(forms::kAbcFontFace, height, weight, charset);
                     for (std::u8string_view sample : kSamples) {
@@ -313,7 +173,7 @@ TEST(AbcFont, EveryByteAgreesWithTheTcvn3Table) {
         const std::wstring unicode = Utf16(engine::tcvn3_to_utf8(bytes));
         for (int weight : {FW_NORMAL, FW_BOLD}) {
             Font abc = MakeFont(forms::kAbcFontFace, -13, weight, ANSI_CHARSET);
-            Font reference = MakeFont("DejaVu Sans", -13, weight, DEFAULT_CHARSET);
+            Font reference = MakeFont("Liberation Sans", -13, weight, DEFAULT_CHARSET);
             // One glyph at a time, so that a fault names its byte.
             for (size_t i = 0; i < bytes.size(); ++i) {
                 Canvas viaTcvn3(40, 24), viaUnicode(40, 24);
@@ -342,18 +202,18 @@ TEST(AbcFont, EveryByteAgreesWithTheTcvn3Table) {
 TEST(AbcFont, SourceFaceDrawsTcvn3BytesDifferently) {
     ASSERT_TRUE(forms::EnsureAbcFont());
     Font abc = MakeFont(forms::kAbcFontFace, -13, FW_NORMAL, ANSI_CHARSET);
-    Font dejaVu = MakeFont("DejaVu Sans", -13, FW_NORMAL, ANSI_CHARSET);
+    Font liberation = MakeFont("Liberation Sans", -13, FW_NORMAL, ANSI_CHARSET);
     const std::string bytes = engine::tcvn3(u8"Chủ Nhật");
-    Canvas withAbc(200, 30), withDejaVu(200, 30);
+    Canvas withAbc(200, 30), withLiberation(200, 30);
     DrawA(withAbc, abc.get(), 2, 2, bytes);
-    DrawA(withDejaVu, dejaVu.get(), 2, 2, bytes);
+    DrawA(withLiberation, liberation.get(), 2, 2, bytes);
     EXPECT_TRUE(withAbc.HasInk());
-    EXPECT_NE(withAbc.Pixels(), withDejaVu.Pixels());
+    EXPECT_NE(withAbc.Pixels(), withLiberation.Pixels());
 }
 
 // A picture of the samples for a person to look at:
 // build/win64/artifacts/fonts_sample.bmp (ABC Sans Serif in the calendar's
-// sizes, regular and bold, with DejaVu Sans below each line for comparison).
+// sizes, regular and bold, with Liberation Sans below each line for comparison).
 TEST(AbcFont, WritesASamplePicture) {
     InFreshProcess([] {
         PrepareFonts();
@@ -368,7 +228,7 @@ TEST(AbcFont, WritesASamplePicture) {
         for (int height : {-8, -11, -13, -16}) {
             for (int weight : {FW_NORMAL, FW_BOLD}) {
                 Font abc = MakeFont(forms::kAbcFontFace, height, weight, ANSI_CHARSET);
-                Font reference = MakeFont("DejaVu Sans", height, weight, DEFAULT_CHARSET);
+                Font reference = MakeFont("Liberation Sans", height, weight, DEFAULT_CHARSET);
                 DrawA(canvas, abc.get(), 4, y, engine::tcvn3(line));
                 y += -height + 5;
                 DrawW(canvas, reference.get(), 4, y, Utf16(line));

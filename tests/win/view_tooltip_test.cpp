@@ -20,14 +20,14 @@ protected:
     int ToolCount() { return static_cast<int>(SendMessageA(Tip(), TTM_GETTOOLCOUNT, 0, 0)); }
 
     std::string ToolText(int item) {
-        char buffer[1024] = {};
-        TTTOOLINFOA ti = {};
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        wchar_t buffer[1024] = {};
+        TTTOOLINFOW ti = {};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
         ti.hwnd = form->picCalendar.hWnd();
         ti.uId = static_cast<UINT_PTR>(item);
         ti.lpszText = buffer;
-        SendMessageA(Tip(), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&ti));
-        return buffer;
+        SendMessageW(Tip(), TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
+        return forms::FromWide(buffer, forms::TextFace::Tcvn3Font);
     }
 
     std::string Title(int item) {
@@ -104,7 +104,7 @@ TEST_F(DayTooltips, SettingsReadBackFromTheControl) {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(lf.lfHeight, winsvc::FontHeightForPoints(10, dpi));
+    EXPECT_EQ(lf.lfHeight, forms::FontHeightForPoints(10, dpi));
     EXPECT_STREQ(lf.lfFaceName, "ABC Sans Serif");
 }
 

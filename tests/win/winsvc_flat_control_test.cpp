@@ -322,7 +322,7 @@ TEST_F(FlatControlTest, TextPathShrinksTheControlTwoPixelsPerSideAndFramesItOnTh
 }
 
 TEST_F(FlatControlTest, AControlWithoutAWindowIsRefusedAndTheOldOneReleased) {
-    const LONG_PTR ownProc = GetWindowLongPtrA(combo_, GWLP_WNDPROC);
+    const LONG_PTR ownProc = GetWindowLongPtrW(combo_, GWLP_WNDPROC);
     RawTarget good(combo_, "ComboBox");
     RawTarget none(nullptr, "Label");
     RawTarget windowless(combo_, "Image");
@@ -330,7 +330,7 @@ TEST_F(FlatControlTest, AControlWithoutAWindowIsRefusedAndTheOldOneReleased) {
     for (RawTarget* bad : {&none, &windowless}) {
         clsFlatControl flat;
         flat.Attach(good);
-        ASSERT_NE(GetWindowLongPtrA(combo_, GWLP_WNDPROC), ownProc);
+        ASSERT_NE(GetWindowLongPtrW(combo_, GWLP_WNDPROC), ownProc);
         try {
             flat.Attach(*bad);
             ADD_FAILURE() << "no error for " << bad->type;
@@ -342,7 +342,7 @@ TEST_F(FlatControlTest, AControlWithoutAWindowIsRefusedAndTheOldOneReleased) {
         }
         EXPECT_FALSE(flat.Subclassed());
         EXPECT_EQ(flat.ControlWindow(), nullptr);
-        EXPECT_EQ(GetWindowLongPtrA(combo_, GWLP_WNDPROC), ownProc) << "the old control is let go first";
+        EXPECT_EQ(GetWindowLongPtrW(combo_, GWLP_WNDPROC), ownProc) << "the old control is let go first";
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(FlatControlTest, ReleaseLeavesNoSubclassingBehind) {
     HWND edit1 = GetWindow(combo_, GW_CHILD), edit2 = GetWindow(second, GW_CHILD);
     ASSERT_NE(edit1, nullptr);
     std::vector<std::pair<HWND, LONG_PTR>> procs;
-    for (HWND w : {combo_, second, edit1, edit2, parent_}) procs.emplace_back(w, GetWindowLongPtrA(w, GWLP_WNDPROC));
+    for (HWND w : {combo_, second, edit1, edit2, parent_}) procs.emplace_back(w, GetWindowLongPtrW(w, GWLP_WNDPROC));
 
     RawTarget t1(combo_, "ComboBox"), t2(second, "ComboBox");
     auto flat1 = std::make_unique<clsFlatControl>();
@@ -386,7 +386,7 @@ TEST_F(FlatControlTest, ReleaseLeavesNoSubclassingBehind) {
     flat2.reset();
 
     for (const auto& [w, proc] : procs) {
-        EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), proc);
+        EXPECT_EQ(GetWindowLongPtrW(w, GWLP_WNDPROC), proc);
         EXPECT_TRUE(winsvc_test::SubclassProps(w).empty());
     }
     EXPECT_TRUE(winsvc_test::SubclassProps(picture).empty());

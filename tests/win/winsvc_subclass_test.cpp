@@ -92,7 +92,7 @@ TEST_F(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheW
     void* memory = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE | MEM_TOP_DOWN, PAGE_READWRITE);
     ASSERT_NE(memory, nullptr);
     auto* client = new (memory) Client("A", 1);
-    const LONG_PTR ownProc = GetWindowLongPtrA(hwnd_, GWLP_WNDPROC);
+    const LONG_PTR ownProc = GetWindowLongPtrW(hwnd_, GWLP_WNDPROC);
 
     winsvc::AttachMessage(client, hwnd_, kMsgA);
     winsvc::AttachMessage(client, hwnd_, kMsgB);
@@ -112,7 +112,7 @@ TEST_F(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheW
     EXPECT_EQ(events, (std::vector<std::string>{"A", "own"}));
 
     winsvc::DetachMessage(client, hwnd_, kMsgB);
-    EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), ownProc);
+    EXPECT_EQ(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC), ownProc);
     EXPECT_TRUE(Props(hwnd_).empty()) << Props(hwnd_).front().first;
 
     events.clear();

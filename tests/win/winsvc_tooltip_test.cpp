@@ -13,6 +13,7 @@
 
 #include "engine/tcvn3.h"
 #include "forms/fonts.h"
+#include "forms/text.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 #include "winsvc/tooltip.h"
@@ -26,12 +27,12 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(hwnd, msg, wParam, lParam);
 }
 
-// The titles the object gives the tooltip window (TTM_SETTITLEA), seen on
+// The titles the object gives the tooltip window (TTM_SETTITLEW), seen on
 // their way in: Wine's tooltip control cannot be asked for its title.
 class TitleSpy final : public winsvc::ISubclass {
 public:
-    explicit TitleSpy(HWND tip) : tip_(tip) { winsvc::AttachMessage(this, tip_, TTM_SETTITLEA); }
-    ~TitleSpy() { winsvc::DetachMessage(this, tip_, TTM_SETTITLEA); }
+    explicit TitleSpy(HWND tip) : tip_(tip) { winsvc::AttachMessage(this, tip_, TTM_SETTITLEW); }
+    ~TitleSpy() { winsvc::DetachMessage(this, tip_, TTM_SETTITLEW); }
     TitleSpy(const TitleSpy&) = delete;
     TitleSpy& operator=(const TitleSpy&) = delete;
 
@@ -41,28 +42,30 @@ public:
         ++count;
         icon = wParam;
         hasTitle = lParam != 0;
-        title = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        wide = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+        title = forms::FromWide(wide, forms::TextFace::Unicode);
         return 0;
     }
 
     int count = 0;
     WPARAM icon = 0;
     bool hasTitle = false;
-    std::string title;
+    std::wstring wide;   // as the control receives it: real Unicode
+    std::string title;  // back in TCVN3
 
 private:
     HWND tip_;
 };
 
 std::string GetToolText(HWND tip, HWND tool, UINT_PTR id) {
-    char buffer[512] = {};
-    TTTOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    wchar_t buffer[512] = {};
+    TTTOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.hwnd = tool;
     ti.uId = id;
     ti.lpszText = buffer;
-    Send(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&ti));
-    return buffer;
+    Send(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&ti));
+    return forms::FromWide(buffer, forms::TextFace::Tcvn3Font);
 }
 
 // A notification as the tooltip control sends it to the window of a tool.
@@ -147,7 +150,7 @@ TEST_F(ToolTipTest, SettingsReachTheControlAndReadBack) {
     }
 }
 
-TEST(ToolTipFont, HeightIsThePointSizeAtTheScreenResolutionRoundedHalfToEven) {
+TEST(FontHeight, HeightIsThePointSizeAtTheScreenResolutionRoundedHalfToEven) {
     const struct {
         double points;
         int dpi;
@@ -160,7 +163,7 @@ TEST(ToolTipFont, HeightIsThePointSizeAtTheScreenResolutionRoundedHalfToEven) {
         {7.2, 120, -12},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(winsvc::FontHeightForPoints(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
+        EXPECT_EQ(forms::FontHeightForPoints(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
 }
 
 TEST_F(ToolTipTest, FontIsBuiltFromTheDescriptionAndReplacedWithoutPilingUp) {
@@ -169,7 +172,7 @@ TEST_F(ToolTipTest, FontIsBuiltFromTheDescriptionAndReplacedWithoutPilingUp) {
     ReleaseDC(nullptr, screen);
 
     clsToolTip tip;
-    winsvc::ToolTipFont font;
+    forms::FontDesc font;
     font.Name = "ABC Sans Serif";
     font.Size = 10;
     tip.Font(font);
@@ -177,7 +180,7 @@ TEST_F(ToolTipTest, FontIsBuiltFromTheDescriptionAndReplacedWithoutPilingUp) {
     ASSERT_NE(first, nullptr);
     LOGFONTA lf = {};
     ASSERT_EQ(GetObjectA(first, sizeof lf, &lf), static_cast<int>(sizeof lf));
-    EXPECT_EQ(lf.lfHeight, winsvc::FontHeightForPoints(10, dpi));
+    EXPECT_EQ(lf.lfHeight, forms::FontHeightForPoints(10, dpi));
     if (dpi == 96) {
         EXPECT_EQ(lf.lfHeight, -13);
     }
@@ -187,10 +190,10 @@ TEST_F(ToolTipTest, FontIsBuiltFromTheDescriptionAndReplacedWithoutPilingUp) {
     EXPECT_EQ(lf.lfItalic | lf.lfUnderline | lf.lfStrikeOut, 0);
     EXPECT_EQ(tip.Font()->Name, "ABC Sans Serif");
 
-    winsvc::ToolTipFont other;
+    forms::FontDesc other;
     other.Name = std::string(40, 'N');  // longer than a face name can be
     other.Size = 12;
-    other.Weight = FW_BOLD;
+    other.Bold = true;
     other.Italic = other.Underline = other.Strikethrough = true;
     other.Charset = DEFAULT_CHARSET;
     tip.Font(other);
@@ -323,7 +326,7 @@ TEST_F(ToolTipTest, ShowNotificationAnimatesOnlyAStandardTipWithAShowMode) {
 TEST_F(ToolTipTest, EndingTheObjectsRemovesWindowsHookAndFonts) {
     auto first = std::make_unique<clsToolTip>();
     auto second = std::make_unique<clsToolTip>();
-    winsvc::ToolTipFont font;
+    forms::FontDesc font;
     second->Font(font);
     const HWND firstWindow = first->hWnd(), secondWindow = second->hWnd();
     const HFONT secondFont = reinterpret_cast<HFONT>(Send(secondWindow, WM_GETFONT));
@@ -361,7 +364,7 @@ TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
     tip.IconTT(1);
     tip.DelayTime(1000);
     tip.VisibleTime(15000);
-    winsvc::ToolTipFont font;
+    forms::FontDesc font;
     font.Name = "ABC Sans Serif";
     font.Size = 10;
     tip.Font(font);
