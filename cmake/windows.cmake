@@ -43,8 +43,15 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One Wine process for the whole suite: each Wine start costs a second or more.
-  add_test(NAME win_tests COMMAND win_tests)
-  set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
+  # Western Windows' code page (1252)...
+  set(OSKADEL_IN_LOCALE ${CMAKE_SOURCE_DIR}/tests/win/in_locale.sh)
+  add_test(NAME win_tests COMMAND bash ${OSKADEL_IN_LOCALE} C.UTF-8 $<TARGET_FILE:win_tests>)
+  set_tests_properties(win_tests PROPERTIES TIMEOUT 900 ENVIRONMENT OSKADEL_EXPECT_ACP=1252)
+  # ...and the tests of what the screen shows again under Vietnamese Windows'
+  # code page (1258), which the run checks before anything else.
+  add_test(NAME win_tests_cp1258 COMMAND bash ${OSKADEL_IN_LOCALE} vi_VN.UTF-8 $<TARGET_FILE:win_tests>
+           --gtest_filter=CodePage.*:ScreenText*:MessageBoxes*:ViewScreenshots*)
+  set_tests_properties(win_tests_cp1258 PROPERTIES TIMEOUT 600 ENVIRONMENT OSKADEL_EXPECT_ACP=1258)
   # The window's display-scale checks again at 120, 144 and 192 DPI (their
   # 96-DPI run is part of win_tests).  The script changes the prefix's DPI, so
   # nothing else may run meanwhile.

@@ -25,9 +25,6 @@ ensure_wineprefix() {
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
        /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    local link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-    "$WINE" reg add "$link" /v Tahoma /t REG_MULTI_SZ /d 'LiberationSans-Regular.ttf,Liberation Sans' /f >/dev/null 2>&1
-    "$WINE" reg add "$link" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'LiberationSans-Bold.ttf,Liberation Sans Bold' /f >/dev/null 2>&1
     # Without a window manager, let Wine draw window frames itself.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 || true
     # Unmanaged windows: hiding or destroying a shown window costs seconds otherwise.
@@ -35,6 +32,16 @@ ensure_wineprefix() {
     wineserver -w || true
     touch "$WINEPREFIX/.oskadel-ready-3"
   fi
+  link_tahoma
+}
+
+# Wine rewrites its default font links whenever a process starts under
+# another ANSI code page than the last one, so the link is set again after a
+# start under the current locale.
+link_tahoma() {
+  "$WINE" wineboot >/dev/null 2>&1 || true
+  "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+    /t REG_MULTI_SZ /d 'LiberationSans-Regular.ttf,Liberation Sans' /f >/dev/null 2>&1 || true
 }
 
 # Installs the Debian packages among "$@" that are not installed yet.

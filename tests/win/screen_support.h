@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -173,6 +174,16 @@ inline Pixels Grab(HDC dc, const RECT& r) {
     return Pixels{canvas.Width(), canvas.Height(), canvas.Pixels()};
 }
 
+inline bool SaveBmp(const Pixels& p, const std::string& path) {
+    Canvas canvas(p.width, p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const uint32_t c = p.At(x, y);
+            SetPixel(canvas.Dc(), x, y, RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+        }
+    return canvas.SaveBmp(path);
+}
+
 // What a window draws of itself (WM_PRINT), client area and frame.
 inline Pixels PrintOf(HWND hwnd) {
     RECT r;
@@ -192,6 +203,19 @@ struct Ink {
     bool Empty() const { return mask.empty(); }
     bool operator==(const Ink& o) const { return width == o.width && height == o.height && mask == o.mask; }
 };
+
+// The most frequent colour of an area: the background a text is drawn on.
+inline uint32_t BackgroundOf(const Pixels& p, RECT area = {0, 0, -1, -1}) {
+    if (area.right < 0) area = {0, 0, p.width, p.height};
+    std::map<uint32_t, int> counts;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) ++counts[p.At(x, y)];
+    uint32_t best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) best = colour, most = n;
+    return best;
+}
 
 inline Ink InkOf(const Pixels& p, uint32_t background, RECT area = {0, 0, -1, -1}) {
     if (area.right < 0) area = {0, 0, p.width, p.height};
