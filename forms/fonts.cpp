@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "forms/handles.h"
+
 #include "resources/resource_ids.h"
 
 namespace forms {
@@ -59,9 +61,8 @@ bool IsFontFamilyInstalled(const char* face) {
     lf.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
     int count = 0;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExA(dc, &lf, CountFamily, reinterpret_cast<LPARAM>(&count), 0);
-    ReleaseDC(nullptr, dc);
+    const WindowDc screen(nullptr);
+    EnumFontFamiliesExA(screen.get(), &lf, CountFamily, reinterpret_cast<LPARAM>(&count), 0);
     return count > 0;
 }
 
