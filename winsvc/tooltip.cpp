@@ -130,8 +130,9 @@ void clsToolTip::Font(const forms::FontDesc& value) {
     font_ = value;
 }
 
-// The tips are drawn in the tooltip's font; the title in a face of the
-// control's own choosing, so it always goes out as real Unicode.
+// The tips are drawn in the tooltip's font, and so is the title: the control
+// draws it in a bold copy of that font.  Without a font of ours both are in
+// the control's own face and go out as real Unicode.
 forms::TextFace clsToolTip::TextFace() const {
     return font_ ? forms::TextFaceOf(font_->Name) : forms::TextFace::Unicode;
 }
@@ -200,8 +201,7 @@ void clsToolTip::ApplyTitle() {
     const bool hasTitle = itemID_ >= 0 && static_cast<size_t>(itemID_) < itemTitles_.size() &&
                           !itemTitles_[static_cast<size_t>(itemID_)].empty();
     if (hasTitle) {
-        const std::wstring title =
-            forms::ToWide(TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]), forms::TextFace::Unicode);
+        const std::wstring title = forms::ToWide(TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]), TextFace());
         Tell(TTM_SETTITLEW, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
     } else {
         Tell(TTM_SETTITLEW, 0, 0);

@@ -54,7 +54,7 @@ TEST(Tcvn3, WordsAsTheProgramShowsThem) {
         {u8"Th. Mười Hai", u"Th. M\u01B0\u1EDDi Hai", "Th. M\xAD\xEAi Hai"},
         {u8"Cần nhập năm sau lớn hơn năm trước.",
          u"C\u1EA7n nh\u1EADp n\u0103m sau l\u1EDBn h\u01A1n n\u0103m tr\u01B0\u1EDBc.",
-         "C\xC7n nh\xCBp n\xA8m sau l\xEDn h\xACn n\xA8m tr\xAD\xEDc."},
+         "C\xC7n nh\xCBp n\xA8m sau l\xEDn h\xACn n\xA8m tr\xAD\xED" "c."},
         {u8"Địa chỉ: 12", u"\u0110\u1ECBa ch\u1EC9: 12", "\xA7\xDE" "a ch\xD8: 12"},
     };
     for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST(Tcvn3, AsciiStaysAndStrangersBecomeQuestionMarks) {
     std::string ascii;
     for (int c = 0x20; c < 0x7F; ++c) ascii += static_cast<char>(c);
     EXPECT_EQ(engine::tcvn3_to_utf16(ascii), std::u16string(ascii.begin(), ascii.end()));
-    EXPECT_EQ(engine::tcvn3(u"\u20AC\u00D0\uD83D\uDE00"), "????");  // not in TCVN3
+    EXPECT_EQ(engine::tcvn3(u"\u20AC\u00D0\U0001F600"), "????");  // not in TCVN3 (the last is two units)
     EXPECT_EQ(engine::tcvn3_to_utf16("\x80\x9F"), u"\uFFFD\uFFFD");
 }
 

@@ -245,6 +245,22 @@ inline Ink ReferenceInk(HFONT font, const std::wstring& text) {
     return InkOf(Pixels{canvas.Width(), canvas.Height(), canvas.Pixels()}, 0xFFFFFF);
 }
 
+// Whether the ink appears somewhere in the picture, pixel for pixel: every
+// pixel of its mask differs from the background there and every other pixel
+// of its box is background.
+inline bool Contains(const Pixels& p, uint32_t background, const Ink& ink) {
+    if (ink.Empty()) return false;
+    for (int oy = 0; oy + ink.height <= p.height; ++oy)
+        for (int ox = 0; ox + ink.width <= p.width; ++ox) {
+            bool same = true;
+            for (int y = 0; same && y < ink.height; ++y)
+                for (int x = 0; same && x < ink.width; ++x)
+                    same = (p.At(ox + x, oy + y) != background) == ink.mask[static_cast<size_t>(y * ink.width + x)];
+            if (same) return true;
+        }
+    return false;
+}
+
 // A picture of the ink as text, for failure messages.
 inline std::string Show(const Ink& ink) {
     std::string out = std::to_string(ink.width) + "x" + std::to_string(ink.height) + "\n";

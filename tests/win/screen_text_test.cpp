@@ -349,6 +349,66 @@ TEST_F(ScreenTextModes, BannerFitsItsPane) {
 }
 
 // ---------------------------------------------------------------------------
+// The day tooltip, brought up by the pointer resting on a day.
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
+    form->Show();
+    Show(2026, 6);
+    const int index = form->ColObjLichLoad->Find(shell::CellKey(8, 6))->IndexInColl;
+    const shell::NgayREC& r = Rec(index);
+    const HWND grid = form->picCalendar.hWnd();
+    const HWND tip = form->objToolTip().hWnd();
+    POINT p = {static_cast<LONG>((r.X1 + r.X2) / 2), static_cast<LONG>((r.Y1 + r.Y2) / 2)};
+    const POINT client = p;
+    ClientToScreen(grid, &p);
+    SetForegroundWindow(form->hWnd());
+    winsvc_test::PumpUntil(100);
+    SetCursorPos(p.x - 3, p.y - 3);
+    winsvc_test::PumpUntil(50);
+    SetCursorPos(p.x, p.y);
+    PostMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    ASSERT_TRUE(winsvc_test::PumpUntil(5000, [&] { return IsWindowVisible(tip) != FALSE; })) << "no tip came up";
+    winsvc_test::PumpUntil(500);  // the tip grows from its centre
+    const screentest::Pixels drawn = screentest::PrintOf(tip);
+    const uint32_t background = screentest::BackgroundOf(drawn);
+
+    // The body: the cell's text, TCVN3 in "ABC Sans Serif", one line at a time.
+    wchar_t buffer[1024] = {};
+    TTTOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = grid;
+    ti.uId = static_cast<UINT_PTR>(index - 1);
+    ti.lpszText = buffer;
+    SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
+    const std::u16string body = engine::tcvn3_to_utf16(forms::FromWide(buffer, forms::TextFace::Tcvn3Font));
+    const std::vector<std::wstring> lines = Lines(std::wstring(body.begin(), body.end()));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].substr(0, 6), W(u8"(Ngày "));
+    const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
+    for (const std::wstring& line : lines)
+        EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(bodyRef.get(), line)))
+            << forms::FromWide(line, forms::TextFace::Unicode);
+
+    // The title, in the bold copy of the tooltip's font that the control
+    // draws titles in.
+    forms::FontDesc titleDesc = *form->objToolTip().Font();
+    titleDesc.Bold = true;
+    const screentest::Font titleRef = Reference(titleDesc);
+    EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(titleRef.get(), W(u8"Thứ Hai 08-06-2026"))))
+        << "the title";
+    if (HasFailure()) screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/tooltip-failed.bmp");
+}
+
+// ---------------------------------------------------------------------------
 // The About dialog.
 
 TEST(ScreenTextAbout, LabelsAndButtonReadInVietnamese) {

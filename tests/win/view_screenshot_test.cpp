@@ -1,6 +1,9 @@
 // Screenshots of the whole main window in the three size modes, written as
 // BMP files to the build folder's artifacts/ for a person to look at: the
-// weekday header, the month marks and the banner in Vietnamese letters.
+// weekday header, the month marks, the month selector and the banner in
+// Vietnamese letters.  The names carry the ANSI code page of the run
+// (oskadel-mode1-cp1252.bmp, oskadel-mode1-cp1258.bmp), since the test
+// command takes them under both.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -39,7 +42,9 @@ TEST(ViewScreenshots, TheWindowInEachSizeMode) {
         EXPECT_EQ(form.SizeMode, s.mode) << s.name;
         RECT r;
         GetWindowRect(form.hWnd(), &r);
-        EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/" + s.name)) << s.name;
+        std::string name = s.name;
+        name.insert(name.size() - 4, "-cp" + std::to_string(GetACP()));
+        EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/" + name)) << name;
         EXPECT_TRUE(platform->Boxes.empty());
         SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
         EXPECT_EQ(platform->EndPrograms, 1);

@@ -43,15 +43,16 @@ public:
         icon = wParam;
         hasTitle = lParam != 0;
         wide = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
-        title = forms::FromWide(wide, forms::TextFace::Unicode);
+        title = forms::FromWide(wide, face);
         return 0;
     }
 
     int count = 0;
     WPARAM icon = 0;
     bool hasTitle = false;
-    std::wstring wide;   // as the control receives it: real Unicode
-    std::string title;  // back in TCVN3
+    forms::TextFace face = forms::TextFace::Unicode;  // the tooltip font's
+    std::wstring wide;                                // as the control receives it
+    std::string title;                                // back in TCVN3
 
 private:
     HWND tip_;
@@ -400,7 +401,8 @@ TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
     EXPECT_EQ(current.hwnd, tool_);
     EXPECT_EQ(current.uId, static_cast<UINT_PTR>(kCell));
     EXPECT_EQ(GetToolText(tip.hWnd(), tool_, kCell), text);
-    EXPECT_EQ(spy.title, title);
+    spy.face = forms::TextFace::Tcvn3Font;
+    EXPECT_EQ(forms::FromWide(spy.wide, spy.face), title);
     EXPECT_EQ(spy.icon, 1u);
 
     RECT tipRect = {}, toolRect = {};
