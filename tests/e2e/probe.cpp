@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void Print(HWND h) {
         }
     }
     std::printf("%s\t%ld\t%ld\t%ld\t%ld\t%d\t%ld\t%s\t%p\t%p\t%ld\t%ld\t%d\t%s\n", cls, r.left, r.top, r.right,
-                r.bottom, IsWindowVisible(h) ? 1 : 0, item, OneLine(engine::tcvn3_to_utf8(text)).c_str(),
+                r.bottom, IsWindowVisible(h) ? 1 : 0, item, OneLine(base::tcvn3_to_utf8(text)).c_str(),
                 static_cast<void*>(h), static_cast<void*>(GetWindow(h, GW_OWNER)), client.right, client.bottom,
                 IsWindowEnabled(h) ? 1 : 0, OneLine(Utf8(wide)).c_str());
 }
