@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "lunar_cld.h"
-#include "tcvn3.h"
+#include "base/tcvn3.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,8 @@ struct NameTables {
                                     u8"Kỷ",   u8"Canh", u8"Tân",  u8"Nhâm", u8"Quí"};
         const char8_t* chiUtf8[] = {u8"Tí",  u8"Sửu", u8"Dần", u8"Mão", u8"Thìn", u8"Tỵ",
                                     u8"Ngọ", u8"Mùi", u8"Thân", u8"Dậu", u8"Tuất", u8"Hợi"};
-        for (size_t i = 0; i < can.size(); ++i) can[i] = tcvn3(std::u8string_view(canUtf8[i]));
-        for (size_t i = 0; i < chi.size(); ++i) chi[i] = tcvn3(std::u8string_view(chiUtf8[i]));
+        for (size_t i = 0; i < can.size(); ++i) can[i] = base::tcvn3(std::u8string_view(canUtf8[i]));
+        for (size_t i = 0; i < chi.size(); ++i) chi[i] = base::tcvn3(std::u8string_view(chiUtf8[i]));
         for (size_t i = 0; i < can.size(); ++i)
             for (size_t j = 0; j < chi.size(); ++j) pair[i][j] = can[i] + " " + chi[j];
     }

@@ -5,7 +5,7 @@
 #include "pool.h"
 #include "lunar_cld.h"
 #include "base/services.h"
-#include "tcvn3.h"
+#include "base/tcvn3.h"
 #include "textnum.h"
 
 namespace engine {
@@ -58,7 +58,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     const int32_t y = yearSC_;
     const int32_t m = monthSC_;
     if (y == 0 || m == 0) {
-        base::Services().MsgBox(tcvn3(u8"Cần nhập tháng và năm"), base::MsgIcon::Critical, std::string());
+        base::Services().MsgBox(base::tcvn3(u8"Cần nhập tháng và năm"), base::MsgIcon::Critical, std::string());
         return nullptr;
     }
     try {

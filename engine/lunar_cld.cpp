@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "pool.h"
 #include "base/services.h"
-#include "tcvn3.h"
+#include "base/tcvn3.h"
 #include "textnum.h"
 #include "yeartable.h"
 
@@ -243,7 +243,7 @@ void clsLunarCLD::YearSC(int32_t v) {
 void clsLunarCLD::DaySC(int32_t v) {
     daySC_ = v;
     if (yearSC_ == 0 || monthSC_ == 0) {
-        base::Services().MsgBox(tcvn3(u8"Chưa nhập tháng hoặc năm"), base::MsgIcon::Critical, "Load data");
+        base::Services().MsgBox(base::tcvn3(u8"Chưa nhập tháng hoặc năm"), base::MsgIcon::Critical, "Load data");
         return;
     }
     dayEra_ = TinhDayEra();

@@ -1,6 +1,6 @@
 #include "forms/text.h"
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 
 namespace forms {
@@ -11,7 +11,7 @@ TextFace TextFaceOf(std::string_view fontName) {
 
 std::wstring ToWide(std::string_view tcvn3, TextFace face) {
     if (face == TextFace::Unicode) {
-        const std::u16string unicode = engine::tcvn3_to_utf16(tcvn3);
+        const std::u16string unicode = base::tcvn3_to_utf16(tcvn3);
         return std::wstring(unicode.begin(), unicode.end());
     }
     std::wstring out;
@@ -21,7 +21,7 @@ std::wstring ToWide(std::string_view tcvn3, TextFace face) {
 }
 
 std::string FromWide(std::wstring_view text, TextFace face) {
-    if (face == TextFace::Unicode) return engine::tcvn3(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+    if (face == TextFace::Unicode) return base::tcvn3(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
     std::string out;
     out.reserve(text.size());
     for (const wchar_t ch : text) out += ch <= 0xFF ? static_cast<char>(ch) : '?';

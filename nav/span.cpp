@@ -2,7 +2,7 @@
 // the check and application of a new span, and the recentring of the span on
 // a year outside it.
 #include "base/rounding.h"
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "forms/platform.h"
@@ -95,8 +95,8 @@ void frmCalendar::ApplyGHNam() {
     const double a = Val(txtTuNam.Text());
     const double b = Val(txtDenNam.Text());
     if (a >= b) {
-        forms::App().MsgBoxEx(engine::tcvn3(u8"Cần nhập năm sau lớn hơn năm trước."), forms::kExclamation | forms::kOkOnly,
-                              engine::tcvn3(u8"Giới hạn chọn năm"));
+        forms::App().MsgBoxEx(base::tcvn3(u8"Cần nhập năm sau lớn hơn năm trước."), forms::kExclamation | forms::kOkOnly,
+                              base::tcvn3(u8"Giới hạn chọn năm"));
         txtTuNam.SetFocus();
         return;
     }

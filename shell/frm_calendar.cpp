@@ -3,7 +3,7 @@
 #include "shell/frm_calendar.h"
 
 #include "base/rounding.h"
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"

@@ -1,13 +1,13 @@
 #include "shell/start.h"
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "forms/platform.h"
 
 namespace shell {
 
-using engine::tcvn3;
+using base::tcvn3;
 
 std::vector<std::string> MonthNamesShort;
 std::vector<std::string> WeekdayNamesFull;

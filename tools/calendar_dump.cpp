@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/lunar_cld.h"
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
                 line += '\t' + std::to_string(day.MonthLC());
                 line += day.ICRMonthLC() ? "\t1" : "\t0";
                 line += '\t' + day.ThangDuThieu();
-                line += '\t' + engine::tcvn3_to_utf8(day.YearCC());
-                line += '\t' + engine::tcvn3_to_utf8(day.MonthCC());
-                line += '\t' + engine::tcvn3_to_utf8(day.DayCC());
-                line += '\t' + engine::tcvn3_to_utf8(day.GioCC());
+                line += '\t' + base::tcvn3_to_utf8(day.YearCC());
+                line += '\t' + base::tcvn3_to_utf8(day.MonthCC());
+                line += '\t' + base::tcvn3_to_utf8(day.DayCC());
+                line += '\t' + base::tcvn3_to_utf8(day.GioCC());
                 line += '\n';
                 std::fwrite(line.data(), 1, line.size(), stdout);
             }

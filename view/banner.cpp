@@ -2,7 +2,7 @@
 // date of the start day with its month marks and year name.
 #include <string>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
@@ -39,7 +39,7 @@ void frmCalendar::DrawToday() {
     const std::string& opening = d.ICRMonthLC() ? look.BannerLeapOpening : std::string(" (");
     const bool shortMonth = engine::IsShortMonth(d.ThangDuThieu());
     std::string lunar = std::to_string(d.DayLC());
-    lunar += engine::tcvn3(u8" tháng ");
+    lunar += base::tcvn3(u8" tháng ");
     lunar += std::to_string(d.MonthLC());
     lunar += opening;
     lunar += shortMonth ? look.BannerShort : look.BannerFull;

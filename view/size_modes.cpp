@@ -1,13 +1,13 @@
 #include "view/size_modes.h"
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/units.h"
 #include "shell/start.h"
 
 namespace view {
 
-using engine::tcvn3;
+using base::tcvn3;
 using forms::ScalePx;
 
 const SizeModeLook& LookOf(int sizeMode) {

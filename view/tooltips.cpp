@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/rounding.h"
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
@@ -14,7 +14,7 @@ namespace shell {
 
 using engine::FormatPad;
 using base::Nearest;
-using engine::tcvn3;
+using base::tcvn3;
 
 winsvc::clsToolTip& frmCalendar::objToolTip() {
     if (!objToolTip_) objToolTip_ = std::make_unique<winsvc::clsToolTip>();

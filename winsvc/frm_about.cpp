@@ -1,6 +1,6 @@
 #include "winsvc/frm_about.h"
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
 #include "resources/resource_ids.h"
@@ -8,7 +8,7 @@
 namespace winsvc {
 namespace {
 
-using engine::tcvn3;
+using base::tcvn3;
 
 constexpr forms::Color kLinkBlue = 0x00FF0000;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST(Tcvn3, EveryLetterBothWays) {
     for (const Letter& l : kVn3) {
         const std::string byte(1, static_cast<char>(l.byte));
         const std::u16string unicode(1, l.unicode);
-        EXPECT_EQ(engine::tcvn3_to_utf16(byte), unicode) << std::hex << int(l.byte);
-        EXPECT_EQ(engine::tcvn3(unicode), byte) << std::hex << int(l.byte);
-        EXPECT_EQ(engine::tcvn3(engine::tcvn3_to_utf8(byte)), byte) << std::hex << int(l.byte);
+        EXPECT_EQ(base::tcvn3_to_utf16(byte), unicode) << std::hex << int(l.byte);
+        EXPECT_EQ(base::tcvn3(unicode), byte) << std::hex << int(l.byte);
+        EXPECT_EQ(base::tcvn3(base::tcvn3_to_utf8(byte)), byte) << std::hex << int(l.byte);
     }
 }
 
@@ -58,18 +58,18 @@ TEST(Tcvn3, WordsAsTheProgramShowsThem) {
         {u8"Địa chỉ: 12", u"\u0110\u1ECBa ch\u1EC9: 12", "\xA7\xDE" "a ch\xD8: 12"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(engine::tcvn3(c.utf8), c.bytes);
-        EXPECT_EQ(engine::tcvn3(c.utf16), c.bytes);
-        EXPECT_EQ(engine::tcvn3_to_utf16(c.bytes), c.utf16);
+        EXPECT_EQ(base::tcvn3(c.utf8), c.bytes);
+        EXPECT_EQ(base::tcvn3(c.utf16), c.bytes);
+        EXPECT_EQ(base::tcvn3_to_utf16(c.bytes), c.utf16);
     }
 }
 
 TEST(Tcvn3, AsciiStaysAndStrangersBecomeQuestionMarks) {
     std::string ascii;
     for (int c = 0x20; c < 0x7F; ++c) ascii += static_cast<char>(c);
-    EXPECT_EQ(engine::tcvn3_to_utf16(ascii), std::u16string(ascii.begin(), ascii.end()));
-    EXPECT_EQ(engine::tcvn3(u"\u20AC\u00D0\U0001F600"), "????");  // not in TCVN3 (the last is two units)
-    EXPECT_EQ(engine::tcvn3_to_utf16("\x80\x9F"), u"\uFFFD\uFFFD");
+    EXPECT_EQ(base::tcvn3_to_utf16(ascii), std::u16string(ascii.begin(), ascii.end()));
+    EXPECT_EQ(base::tcvn3(u"\u20AC\u00D0\U0001F600"), "????");  // not in TCVN3 (the last is two units)
+    EXPECT_EQ(base::tcvn3_to_utf16("\x80\x9F"), u"\uFFFD\uFFFD");
 }
 
 }  // namespace

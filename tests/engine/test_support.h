@@ -6,7 +6,7 @@
 
 #include "engine/lunar_cld.h"
 #include "base/services.h"
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 
 namespace enginetest {
 
@@ -44,7 +44,7 @@ inline engine::clsLunarCLD Day(int y, int m, int d) {
     return day;
 }
 
-inline std::string Utf8(const std::string& tcvn) { return engine::tcvn3_to_utf8(tcvn); }
+inline std::string Utf8(const std::string& tcvn) { return base::tcvn3_to_utf8(tcvn); }
 
 // Every existing solar day of the engine's range, in order.
 struct SolarDate {

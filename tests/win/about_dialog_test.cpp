@@ -4,14 +4,14 @@
 
 #include <windows.h>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "test_platform.h"
 #include "winsvc/frm_about.h"
 
 namespace {
 
-using engine::tcvn3;
+using base::tcvn3;
 using testwin::Pump;
 
 void Click(HWND h) {

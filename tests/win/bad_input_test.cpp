@@ -3,7 +3,7 @@
 // gets the answer the input rules give and nothing else changes.
 #include <windows.h>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "nav_fixture.h"
 
 namespace testwin {
@@ -47,7 +47,7 @@ protected:
             EXPECT_LE(engine::Val(t), 2049) << what;
         }
         for (const auto& box : platform->Boxes)
-            EXPECT_EQ(box.Title, engine::tcvn3(u8"Giới hạn chọn năm")) << what << ": " << box.Text;
+            EXPECT_EQ(box.Title, base::tcvn3(u8"Giới hạn chọn năm")) << what << ": " << box.Text;
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(BadInput, SpanBoxesCorrectOutOfRangeValuesAndRefuseAReversedSpan) {
         EXPECT_EQ(Span(), c.wantSpan) << c.first << "-" << c.last;
         EXPECT_EQ(!platform->Boxes.empty(), c.warning) << c.first << "-" << c.last;
         if (c.warning) {
-            EXPECT_EQ(platform->Boxes[0].Text, engine::tcvn3(u8"Cần nhập năm sau lớn hơn năm trước."));
+            EXPECT_EQ(platform->Boxes[0].Text, base::tcvn3(u8"Cần nhập năm sau lớn hơn năm trước."));
             EXPECT_EQ(platform->Boxes[0].Style & 0xF0, static_cast<unsigned>(MB_ICONEXCLAMATION));
         }
         EXPECT_EQ(Shown().substr(5), "06") << "the month never changes";

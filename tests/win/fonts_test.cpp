@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "screen_support.h"
@@ -145,7 +145,7 @@ TEST(AbcFont, Tcvn3TextDrawsTheVietnameseLetters) {
                 for (BYTE charset : {ANSI_CHARSET, DEFAULT_CHARSET}) {
                     Font abc = MakeFont(forms::kAbcFontFace, height, weight, charset);
                     for (std::u8string_view sample : kSamples) {
-                        const std::string bytes = engine::tcvn3(sample);
+                        const std::string bytes = base::tcvn3(sample);
                         Check(bytes.find('?') == std::string::npos, "TCVN3 has every letter of " + Utf8(sample));
                         Canvas viaTcvn3(1400, 40), viaUnicode(1400, 40);
                         DrawA(viaTcvn3, abc.get(), 2, 2, bytes);
@@ -170,7 +170,7 @@ TEST(AbcFont, EveryByteAgreesWithTheTcvn3Table) {
         std::string bytes;
         for (int b = 0x20; b < 0x7F; ++b) bytes += static_cast<char>(b);
         for (int b = 0xA0; b <= 0xFF; ++b) bytes += static_cast<char>(b);
-        const std::wstring unicode = Utf16(engine::tcvn3_to_utf8(bytes));
+        const std::wstring unicode = Utf16(base::tcvn3_to_utf8(bytes));
         for (int weight : {FW_NORMAL, FW_BOLD}) {
             Font abc = MakeFont(forms::kAbcFontFace, -13, weight, ANSI_CHARSET);
             Font reference = MakeFont("Liberation Sans", -13, weight, DEFAULT_CHARSET);
@@ -203,7 +203,7 @@ TEST(AbcFont, SourceFaceDrawsTcvn3BytesDifferently) {
     ASSERT_TRUE(forms::EnsureAbcFont());
     Font abc = MakeFont(forms::kAbcFontFace, -13, FW_NORMAL, ANSI_CHARSET);
     Font liberation = MakeFont("Liberation Sans", -13, FW_NORMAL, ANSI_CHARSET);
-    const std::string bytes = engine::tcvn3(u8"Chủ Nhật");
+    const std::string bytes = base::tcvn3(u8"Chủ Nhật");
     Canvas withAbc(200, 30), withLiberation(200, 30);
     DrawA(withAbc, abc.get(), 2, 2, bytes);
     DrawA(withLiberation, liberation.get(), 2, 2, bytes);
@@ -229,14 +229,14 @@ TEST(AbcFont, WritesASamplePicture) {
             for (int weight : {FW_NORMAL, FW_BOLD}) {
                 Font abc = MakeFont(forms::kAbcFontFace, height, weight, ANSI_CHARSET);
                 Font reference = MakeFont("Liberation Sans", height, weight, DEFAULT_CHARSET);
-                DrawA(canvas, abc.get(), 4, y, engine::tcvn3(line));
+                DrawA(canvas, abc.get(), 4, y, base::tcvn3(line));
                 y += -height + 5;
                 DrawW(canvas, reference.get(), 4, y, Utf16(line));
                 y += -height + 8;
             }
         }
         Font abc = MakeFont(forms::kAbcFontFace, -16, FW_NORMAL, ANSI_CHARSET);
-        DrawA(canvas, abc.get(), 4, y, engine::tcvn3(letters));
+        DrawA(canvas, abc.get(), 4, y, base::tcvn3(letters));
         const std::string folder = WinPath(OSKADEL_BINARY_DIR "/artifacts");
         CreateDirectoryA(folder.c_str(), nullptr);
         Check(canvas.SaveBmp(folder + "/fonts_sample.bmp"), "writing fonts_sample.bmp");

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/lunar_cld.h"
-#include "engine/services.h"
+#include "base/services.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
 #include "screen_support.h"
@@ -206,9 +206,9 @@ TEST_F(MessageBoxes, MonthGridWithoutMonthOrYear) {
 TEST_F(MessageBoxes, RunTimeErrorAfterABeep) {
     const SeenBox box = OneBox([] {
         try {
-            throw engine::AppError("Overflow", 6);
+            throw base::AppError("Overflow", 6);
         } catch (...) {
-            engine::ShowError();
+            base::ShowError();
         }
     });
     ExpectBox(box, L"Error", L"Overflow", 32513);

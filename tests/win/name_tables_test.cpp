@@ -1,13 +1,13 @@
 // The shared name tables, in TCVN3.
 #include <gtest/gtest.h>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "shell/start.h"
 
 namespace {
 std::vector<std::string> Utf8(const std::vector<std::string>& table) {
     std::vector<std::string> out;
-    for (const std::string& s : table) out.push_back(engine::tcvn3_to_utf8(s));
+    for (const std::string& s : table) out.push_back(base::tcvn3_to_utf8(s));
     return out;
 }
 }  // namespace

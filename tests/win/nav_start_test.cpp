@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "nav_fixture.h"
 
 namespace {
 
-using engine::tcvn3;
+using base::tcvn3;
 using testwin::NavTest;
 
 using NavStart = NavTest;

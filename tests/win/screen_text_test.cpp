@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/lunar_cld.h"
-#include "engine/services.h"
-#include "engine/tcvn3.h"
-#include "engine/textnum.h"
+#include "base/services.h"
+#include "base/tcvn3.h"
+#include "base/rounding.h"
 #include "forms/font_desc.h"
 #include "forms/text.h"
 #include "screen_support.h"
@@ -293,14 +293,14 @@ TEST_F(ScreenTextModes, CellWithAMonthNameAndItsMarks) {
             GetTextExtentPoint32W(dc, lunar.data(), static_cast<int>(lunar.size()), &lunarSize);
             GetTextExtentPoint32W(dc, L"2", 1, &digit);
         }
-        const int lunarX = static_cast<int>(engine::Nearest((r.X1 + form->CellWidth) -
+        const int lunarX = static_cast<int>(base::Nearest((r.X1 + form->CellWidth) -
                                                             (lunarSize.cx + look.LunarRightMargin))) - cell.left;
-        const int lunarY = static_cast<int>(engine::Nearest(r.Y2 - digit.cy - look.LunarLift)) - cell.top;
+        const int lunarY = static_cast<int>(base::Nearest(r.Y2 - digit.cy - look.LunarLift)) - cell.top;
         const std::wstring solarText = L"22";
         const Ink expected = ReferenceInkAt(
             cell.right - cell.left, cell.bottom - cell.top,
-            {{solar.get(), static_cast<int>(engine::Nearest(r.TextX)) - cell.left,
-              static_cast<int>(engine::Nearest(r.TextY)) - cell.top, solarText},
+            {{solar.get(), static_cast<int>(base::Nearest(r.TextX)) - cell.left,
+              static_cast<int>(base::Nearest(r.TextY)) - cell.top, solarText},
              {lunarRef.get(), lunarX, lunarY, lunar}});
         EXPECT_EQ(ink, expected) << where << "\ndrawn:\n" << screentest::Show(ink) << "expected:\n"
                                  << screentest::Show(expected);
@@ -389,7 +389,7 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     ti.uId = static_cast<UINT_PTR>(index - 1);
     ti.lpszText = buffer;
     SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
-    const std::u16string body = engine::tcvn3_to_utf16(forms::FromWide(buffer, forms::TextFace::Tcvn3Font));
+    const std::u16string body = base::tcvn3_to_utf16(forms::FromWide(buffer, forms::TextFace::Tcvn3Font));
     const std::vector<std::wstring> lines = Lines(std::wstring(body.begin(), body.end()));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].substr(0, 6), W(u8"(Ngày "));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "view_fixture.h"

@@ -19,7 +19,7 @@
 #include <random>
 #include <string>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
@@ -237,7 +237,7 @@ TEST(Soak, RandomUserActionsLeaveNothingBehind) {
     EXPECT_LE(ResidentKb() - memoryWindows, 1024);
     EXPECT_EQ(SendMessageA(form.objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
     // The only message a user can bring up this way is the reversed-span warning.
-    for (const auto& box : platform->Boxes) EXPECT_EQ(box.Title, engine::tcvn3(u8"Giới hạn chọn năm")) << box.Text;
+    for (const auto& box : platform->Boxes) EXPECT_EQ(box.Title, base::tcvn3(u8"Giới hạn chọn năm")) << box.Text;
     SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(platform->EndPrograms, 1);
 }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "print_log.h"
 #include "view_fixture.h"
 
 namespace {
 
-using engine::tcvn3;
+using base::tcvn3;
 using testwin::CalendarTest;
 
 constexpr COLORREF kBlueRef = RGB(0, 0, 255);
@@ -471,8 +471,8 @@ TEST_F(ViewBanner, TheBannerWritesTodayInBothCalendarsByTheSizeMode) {
             drawn = log.Records;
         }
         ASSERT_EQ(drawn.size(), 2u);
-        EXPECT_EQ(engine::tcvn3_to_utf8(drawn[0].Text), engine::tcvn3_to_utf8(c.bold));
-        EXPECT_EQ(engine::tcvn3_to_utf8(drawn[1].Text), engine::tcvn3_to_utf8(c.plain));
+        EXPECT_EQ(base::tcvn3_to_utf8(drawn[0].Text), base::tcvn3_to_utf8(c.bold));
+        EXPECT_EQ(base::tcvn3_to_utf8(drawn[1].Text), base::tcvn3_to_utf8(c.plain));
         EXPECT_TRUE(drawn[0].Font.Bold);
         EXPECT_FALSE(drawn[1].Font.Bold);
         EXPECT_EQ(drawn[0].X, 2);

@@ -4,14 +4,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "view_fixture.h"
 #include "winsvc/tooltip.h"
 
 namespace testwin {
 namespace {
 
-using engine::tcvn3;
+using base::tcvn3;
 
 class DayTooltips : public CalendarTest {
 protected:
@@ -47,7 +47,7 @@ TEST_F(DayTooltips, TextAndTitleOfADay) {
     // month's 15 June); the day is Quí Sửu (stem (JD + 9) mod 10, branch
     // (JD + 1) mod 12), and the fourth month of a Bính year (whose first
     // month is Canh Dần) is Quí Tỵ.
-    EXPECT_EQ(engine::tcvn3_to_utf8(ToolText(cell - 1)),
+    EXPECT_EQ(base::tcvn3_to_utf8(ToolText(cell - 1)),
               "23 tháng 4 (Thiếu) Năm Bính Ngọ\r\n(Ngày Quí Sửu, tháng Quí Tỵ)");
 }
 
@@ -55,7 +55,7 @@ TEST_F(DayTooltips, TextAndTitleOfADay) {
 TEST_F(DayTooltips, LengthAndLeapMarks) {
     Show(2020, 5);
     const std::string leap = ToolText(CellOf(23, 5) - 1);
-    EXPECT_EQ(leap.rfind(tcvn3(u8"1 tháng 4 (Thiếu, Nhuận) Năm Canh Tí"), 0), 0u) << engine::tcvn3_to_utf8(leap);
+    EXPECT_EQ(leap.rfind(tcvn3(u8"1 tháng 4 (Thiếu, Nhuận) Năm Canh Tí"), 0), 0u) << base::tcvn3_to_utf8(leap);
     Show(2026, 12);  // lunar month 11 of 2026 is full
     int full = 0;
     for (int i = 1; i <= 42 && !full; ++i) {

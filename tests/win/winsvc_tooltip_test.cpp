@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/tcvn3.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/text.h"
 #include "tests/win/winsvc_test_support.h"
@@ -213,7 +213,7 @@ TEST_F(ToolTipTest, TitleIconAndAlignmentComeThroughTheNotificationHook) {
     TitleSpy spy(tip.hWnd());
     tip.IconTT(1);
     tip.Alignment(1);
-    const std::string monday = engine::tcvn3(u8"Thứ Hai 08-06-2026");
+    const std::string monday = base::tcvn3(u8"Thứ Hai 08-06-2026");
     for (int32_t item = 0; item < 42; ++item) {
         std::string title = item == 3 ? "  " + monday + " " : item == 7 ? "" : "Item " + std::to_string(item);
         tip.SetToolTipItem(tool_, item, item * 10, 0, item * 10 + 10, 10, "text", true, title);
@@ -370,8 +370,8 @@ TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
     font.Size = 10;
     tip.Font(font);
 
-    const std::string text = engine::tcvn3(u8"22 tháng 4 (Thiếu, Nhuận) Năm Bính Ngọ\r\n(Ngày Giáp Tý, tháng Quý Tỵ)");
-    const std::string title = engine::tcvn3(u8"Thứ Hai 08-06-2026");
+    const std::string text = base::tcvn3(u8"22 tháng 4 (Thiếu, Nhuận) Năm Bính Ngọ\r\n(Ngày Giáp Tý, tháng Quý Tỵ)");
+    const std::string title = base::tcvn3(u8"Thứ Hai 08-06-2026");
     for (int round = 0; round < 3; ++round)
         for (int32_t item = 0; item < 42; ++item) {
             const int32_t x = (item % 7) * 50, y = 24 + (item / 7) * 40;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace base {
 
 // UTF-8 to TCVN3.  Characters outside the encoding become '?'.
 std::string tcvn3(std::u8string_view utf8);
@@ -23,4 +23,4 @@ std::string tcvn3_to_utf8(std::string_view bytes);
 // maps to one code unit; bytes 0x80-0x9F, unused by TCVN3, become U+FFFD.
 std::u16string tcvn3_to_utf16(std::string_view bytes);
 
-}  // namespace engine
+}  // namespace base

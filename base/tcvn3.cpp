@@ -1,9 +1,9 @@
-#include "tcvn3.h"
+#include "base/tcvn3.h"
 
 #include <array>
 #include <cstdint>
 
-namespace engine {
+namespace base {
 namespace {
 
 // Bytes A0 to FF of TCVN 5712:1993 (VN3 positions, plus the VN1 capitals and
@@ -114,4 +114,4 @@ std::u16string tcvn3_to_utf16(std::string_view bytes) {
     return out;
 }
 
-}  // namespace engine
+}  // namespace base
