@@ -1,6 +1,6 @@
 // Records the texts a picture box prints, for tests that check what was
 // written where, in which colour and font.  While a log is alive, the test
-// program's import of TextOutA is redirected to a recorder that notes every
+// program's import of TextOutW is redirected to a recorder that notes every
 // call on the box's image and then draws as usual; the program's code knows
 // nothing of it.
 #pragma once
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/picture_box.h"
+#include "forms/text.h"
 
 namespace forms_test {
 
@@ -43,31 +44,34 @@ public:
     std::vector<DrawRecord> Records;
 
 private:
-    using TextOutFn = BOOL(WINAPI*)(HDC, int, int, LPCSTR, int);
+    using TextOutFn = BOOL(WINAPI*)(HDC, int, int, LPCWSTR, int);
 
     static std::vector<PrintLog*>& Active() {
         static std::vector<PrintLog*> logs;
         return logs;
     }
 
-    // The real TextOutA, as the import table held it.
+    // The real TextOutW, as the import table held it.
     static TextOutFn& Original() {
-        static TextOutFn original = &TextOutA;
+        static TextOutFn original = &TextOutW;
         return original;
     }
 
-    // Print calls TextOutA before it moves the drawing position, so the box's
-    // position and font are those of the text being drawn.
-    static BOOL WINAPI Recorder(HDC dc, int x, int y, LPCSTR text, int length) {
+    // Print calls TextOutW before it moves the drawing position, so the box's
+    // position and font are those of the text being drawn.  The text is noted
+    // back in TCVN3, as the program holds it.
+    static BOOL WINAPI Recorder(HDC dc, int x, int y, LPCWSTR text, int length) {
         for (PrintLog* log : Active()) {
             if (log->dc_ != dc) continue;
-            log->Records.push_back(DrawRecord{std::string(text, static_cast<size_t>(length)), log->box_.CurrentX,
+            log->Records.push_back(DrawRecord{forms::FromWide(std::wstring_view(text, static_cast<size_t>(length)),
+                                                               forms::TextFaceOf(log->box_.Font().Name)),
+                                              log->box_.CurrentX,
                                               log->box_.CurrentY, GetTextColor(dc), log->box_.Font()});
         }
         return Original()(dc, x, y, text, length);
     }
 
-    // The test program's import address table entry for gdi32's TextOutA.
+    // The test program's import address table entry for gdi32's TextOutW.
     static void** ImportSlot() {
         auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
         const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
@@ -80,7 +84,7 @@ private:
             for (; names->u1.AddressOfData; ++names, ++slots) {
                 if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
                 const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "TextOutA") == 0)
+                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "TextOutW") == 0)
                     return reinterpret_cast<void**>(&slots->u1.Function);
             }
         }
@@ -91,8 +95,8 @@ private:
     static void* Redirect(void* target) {
         void** slot = ImportSlot();
         if (!slot) {
-            ADD_FAILURE() << "the test program does not import TextOutA from gdi32.dll";
-            return reinterpret_cast<void*>(&TextOutA);
+            ADD_FAILURE() << "the test program does not import TextOutW from gdi32.dll";
+            return reinterpret_cast<void*>(&TextOutW);
         }
         DWORD old = 0;
         VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
