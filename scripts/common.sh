@@ -14,8 +14,8 @@ WINE=/usr/lib/wine/wine64
 # Small Fonts, Tahoma), so they are copied in.  Wine's Tahoma has no
 # Vietnamese letters beyond Latin-1 (Windows' Tahoma has them all), so the
 # prefix links Tahoma to Liberation Sans for the letters it lacks, the way
-# Windows links fonts (FontLink\SystemLink): message boxes, the month
-# selector and tooltip titles then read as they do on Windows.
+# Windows links fonts (FontLink\SystemLink): message boxes and the month
+# selector then read as they do on Windows.
 ensure_wineprefix() {
   if [ ! -f "$WINEPREFIX/.oskadel-ready-3" ]; then
     echo "== creating Wine prefix $WINEPREFIX"
