@@ -270,7 +270,7 @@ TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
         const std::string& text = platform->Boxes[0].Text;
         const std::string date = today.Year == 2050 ? "01/01/2050" : "31/12/0000";
         EXPECT_NE(text.find(date), std::string::npos) << text;
-        EXPECT_NE(text.find(engine::tcvn3(u8"từ năm 1 đến năm 2049")), std::string::npos) << text;
+        EXPECT_NE(text.find(base::tcvn3(u8"từ năm 1 đến năm 2049")), std::string::npos) << text;
         EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kCritical | forms::kOkOnly));
     }
 }
