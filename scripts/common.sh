@@ -33,6 +33,9 @@ ensure_wineprefix() {
     touch "$WINEPREFIX/.oskadel-ready-3"
   fi
   link_tahoma
+  # The server started here has no X display; wait until it ends, so that a
+  # later run in Xvfb starts one of its own instead of reusing this one.
+  wineserver -w || true
 }
 
 # Wine rewrites its default font links whenever a process starts under

@@ -1,7 +1,8 @@
 // The main window: the month grid with its top bar (month and year selectors,
 // year span), the year-span slider and the date banner.  One class; its
-// member functions live in the folder of their subsystem (view/ for the month
-// view and the layout, nav/ for selection and navigation).
+// member functions live in the folder of their subsystem (shell/ for the
+// preparation and close, view/ for the month view and the layout, nav/ for
+// selection and navigation); each group of members below names its file.
 #pragma once
 
 #include <array>
@@ -99,27 +100,33 @@ public:
     float mDenNam = 0;
     float mSoNam = 0;
 
-    // --- Preparation and close (shell/) ----------------------------------
+    // --- Preparation, pop-up menu and close (shell/frm_calendar.cpp) -------
     void InitFormLoad();
     void OnUnload(int& cancel);
     void OnPicCalendarMouseUp(int button, int shift, double x, double y);
     void OnMnuAboutClick();
 
-    // --- Month view (view/) ----------------------------------------------
+    // --- Month model: load and draw a month (view/month_view.cpp) ----------
     void LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew);
     void DrawNgay();
+
+    // --- Grid frame, cell places and Paint (view/frame.cpp) ----------------
     int16_t DrawCalendar();
     void TinhNgayREC();
     double TinhLeftNgay(int32_t i) const;
     double TinhTopNgay(int32_t i) const;
+    void OnPaint();
+
+    // --- Day cells and the focus marker (view/cells.cpp) -------------------
     void PrintNgay(int16_t index, const double& TextColor);
     void FillNgay(int16_t index, uint8_t Focused);
     void DrawFocusDay(int16_t mIndexFocus);
-    void DrawToday();
-    void OnPaint();
     void OnPicCalendarLostFocus();
 
-    // --- Layout (view/) ---------------------------------------------------
+    // --- Date banner (view/banner.cpp) -------------------------------------
+    void DrawToday();
+
+    // --- Layout and display scale (view/layout.cpp) ------------------------
     void OnResize();
     void OnPicCalendarNenResize();
     void OnPicCalendarResize();
@@ -127,11 +134,21 @@ public:
     void OnPicProgressLostFocus();
     void OnDpiChanged();
 
-    // --- Handlers and routines still to come (tooltips, navigation) -----
+    // --- Day tooltips (view/tooltips.cpp) -----------------------------------
+    // The grid's tooltip, created at its first use.
+    winsvc::clsToolTip& objToolTip();
+    void SetupToolTip();
+    void ReleaseToolTip();
     void FillTootipREC(int16_t mID);
-    void DrawProgress(int32_t first, int32_t last);
-    double HandleOffset(const forms::ImageArea& g) const;
-    void OnKeyDown(int& KeyCode, int Shift);
+    void OnPicCalendarMouseMove(int button, int shift, double x, double y);
+
+    // --- Flat look of the selectors and the banner (shell/flat_look.cpp) ----
+    // Entries 1 to nFlatCtl.
+    std::array<std::unique_ptr<winsvc::clsFlatControl>, 4> FlatCtl;
+    void AttachFlatLook();
+    void ReleaseFlatLook();
+
+    // --- Year and month selectors (nav/selectors.cpp) -----------------------
     void OnCboNamChange();
     void OnCboNamClick();
     void OnCboNamKeyDown(int& KeyCode, int Shift);
@@ -142,18 +159,36 @@ public:
     void OnCboThangKeyDown(int& KeyCode, int Shift);
     void OnCboThangKeyPress(int& KeyAscii);
     void OnCboThangLostFocus();
-    void OnPicGHNamMouseDown(int button, int shift, double x, double y);
+
+    // --- Year span boxes (nav/span.cpp) -------------------------------------
     void OnTxtTuNamChange();
     void OnTxtTuNamGotFocus();
     void OnTxtTuNamKeyDown(int& KeyCode, int Shift);
     void OnTxtTuNamKeyPress(int& KeyAscii);
     void OnTxtTuNamLostFocus();
-    void OnTxtTuNamMouseDown(int button, int shift, double x, double y);
     void OnTxtDenNamChange();
     void OnTxtDenNamGotFocus();
     void OnTxtDenNamKeyDown(int& KeyCode, int Shift);
     void OnTxtDenNamKeyPress(int& KeyAscii);
     void OnTxtDenNamLostFocus();
+    // Applies the span of the two boxes to the year list.
+    void ApplyGHNam();
+    // Moves the span around year y and selects y in the refilled list.
+    void CenterGHNam(int32_t y);
+
+    // --- Year-span slider (nav/slider.cpp) ----------------------------------
+    float mXDown = 0;
+    bool flagDragMin = false;
+    bool flagDragMax = false;
+    bool flagDragSel = false;
+    // The slider's three areas; a place of ShowProgress (kSliderNone leaves
+    // the pointer alone).
+    enum SliderArea : uint8_t { kSliderNone = 0, kSliderMin = 1, kSliderBar = 2, kSliderMax = 3 };
+    void ShowProgress(uint8_t place);
+    void DrawProgress(int32_t first, int32_t last);
+    double HandleOffset(const forms::ImageArea& g) const;
+    void OnPicGHNamMouseDown(int button, int shift, double x, double y);
+    void OnTxtTuNamMouseDown(int button, int shift, double x, double y);
     void OnTxtDenNamMouseDown(int button, int shift, double x, double y);
     void OnTxtDauCachMouseDown(int button, int shift, double x, double y);
     void OnImgSelLengMouseDown(int button, int shift, double x, double y);
@@ -165,44 +200,19 @@ public:
     void OnImgMaxMouseDown(int button, int shift, double x, double y);
     void OnImgMaxMouseMove(int button, int shift, double x, double y);
     void OnImgMaxMouseUp(int button, int shift, double x, double y);
+
+    // --- Day selection by keys and mouse (nav/day_selection.cpp) -----------
+    void OnKeyDown(int& KeyCode, int Shift);
     void OnPicTodayMouseDown(int button, int shift, double x, double y);
     void OnPicCalendarGotFocus();
     void OnPicCalendarMouseDown(int button, int shift, double x, double y);
-    void OnPicCalendarMouseMove(int button, int shift, double x, double y);
-
-    // --- Day tooltips (view/tooltips.cpp) ----------------------------------
-    // The grid's tooltip, created at its first use.
-    winsvc::clsToolTip& objToolTip();
-    void SetupToolTip();
-    void ReleaseToolTip();
-
-    // --- Flat look of the selectors and the banner (shell/flat_look.cpp) ----
-    // Entries 1 to nFlatCtl.
-    std::array<std::unique_ptr<winsvc::clsFlatControl>, 4> FlatCtl;
-    void AttachFlatLook();
-    void ReleaseFlatLook();
-
-    // --- Year-span slider (nav/slider.cpp) ----------------------------------
-    float mXDown = 0;
-    bool flagDragMin = false;
-    bool flagDragMax = false;
-    bool flagDragSel = false;
-    // The slider's three areas; a place of ShowProgress (kSliderNone leaves
-    // the pointer alone).
-    enum SliderArea : uint8_t { kSliderNone = 0, kSliderMin = 1, kSliderBar = 2, kSliderMax = 3 };
-    void ShowProgress(uint8_t place);
-
-    // --- Selection and the year span (nav/) ------------------------------
     // Makes cell IndexHover the focus day.
     void SelectNgay();
     // Draws the focus day selected (over a plain redraw of the cells).
     void ShowFocusDay();
-    // Applies the span of the two boxes to the year list.
-    void ApplyGHNam();
-    // Moves the span around year y and selects y in the refilled list.
-    void CenterGHNam(int32_t y);
 
 private:
+    // Slider internals (nav/slider.cpp).
     void PlaceSliderAreas(bool placeMin, bool placeMax);
     void SliderMouseDown(bool& flag, double x);
     void SliderMouseMove(SliderArea which, bool dragging, double x);
@@ -211,6 +221,7 @@ private:
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
 
+    // The control tree and its reactions (shell/frm_calendar.cpp).
     void BuildControls();
     void BindEvents();
 };
