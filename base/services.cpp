@@ -1,7 +1,6 @@
 #include "base/services.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "base/errors.h"
 
@@ -26,20 +25,6 @@ EngineServices* gServices = &gConsole;
 EngineServices& Services() { return *gServices; }
 
 void SetServices(EngineServices* s) { gServices = s ? s : &gConsole; }
-
-std::string CurrentErrorDescription() {
-    const std::exception_ptr p = std::current_exception();
-    if (!p) return {};
-    try {
-        std::rethrow_exception(p);
-    } catch (const AppError& e) {
-        return e.Description;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 void ShowError() {
     const std::string description = CurrentErrorDescription();

@@ -17,9 +17,9 @@ constexpr UINT_PTR kSubclassId = 0x330;
 
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
-// Every value in the property lists is pointer-sized (a HANDLE), so window
-// procedures and client addresses keep all their bits on 64-bit Windows;
-// counts are stored as small integers in the same slot.
+// Every value in the property lists is pointer-sized (a HANDLE), so client
+// addresses keep all their bits on 64-bit Windows; counts are stored as small
+// integers in the same slot.
 intptr_t PropValue(HWND hwnd, const std::string& name) {
     return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));
 }
@@ -50,7 +50,6 @@ intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* 
 [[noreturn]] void Raise(int32_t number, const char* description) {
     throw base::AppError(description, number, ExeName() + ".WindowProc");
 }
-
 
 BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
     // Properties named by an atom rather than a string are not ours.
