@@ -10,6 +10,11 @@ set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
 WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
+# Wine resets its font links when a process starts under another code page
+# (the code-page 1258 run comes before this one); set the Tahoma link again,
+# so that message boxes show every Vietnamese letter, as on Windows.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+link_tahoma
 OUT=$(mktemp -d)
 fails=0
 passes=0
