@@ -114,7 +114,7 @@ same_region() {
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
 rss_kb() { awk '$1 == "VmRSS:" {print $2}' "/proc/$PID/status"; }
 
-start_program() {  # start_program [faketime-spec]: starts oskadel.exe, sets PID
+start_program() {  # start_program [fake-clock-time]: starts oskadel.exe, sets PID
   if [ $# -gt 0 ]; then
     faketime "$1" "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
   else
