@@ -47,6 +47,7 @@ void frmCalendar::SelectNgay() {
         FillNgay(target, 1);
         PrintNgay(target, kSelectedText);
         IndexFocus = target;
+        NotifyFocusDay();
         return;
     }
     if (cell->flagCurrMonth != 1 && cell->flagCurrMonth != 2) return;
@@ -134,24 +135,28 @@ void frmCalendar::OnPicCalendarGotFocus() {
     }
 }
 
-// A left click selects the cell under the pointer.  The cell is found from
-// the click itself, the way the pointer tracking finds it, so that a click
-// made without a move before it (after a key, or when the click gives the
-// grid the focus) still selects the clicked cell.
-void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, double y) {
-    if (button != forms::kButtonLeft) return;
+// The cell a click at (x, y) selects, found the way the pointer tracking
+// finds it; 0 over the header band, the borders, or before the frame is
+// drawn.
+int32_t frmCalendar::CellAt(double x, double y) const {
     const double sw = picCalendar.ScaleWidth();
     const double sh = picCalendar.ScaleHeight();
     const int64_t w = base::Nearest(CellWidth);
     const int64_t h = base::Nearest(CellHeight);
     const int header = view::HeaderLineY();
-    if (y > header && y < sh - 2 && x < sw - 2 && w > 0 && h > 0) {
-        const int64_t row = base::Nearest(y - header) / h;
-        const int64_t col = base::Nearest(x) / w;
-        IndexHover = row >= 0 && row < 6 && col >= 0 && col < 7 ? static_cast<int32_t>(col + row * 7 + 1) : 0;
-    } else {
-        IndexHover = 0;
-    }
+    if (!(y > header && y < sh - 2 && x < sw - 2 && w > 0 && h > 0)) return 0;
+    const int64_t row = base::Nearest(y - header) / h;
+    const int64_t col = base::Nearest(x) / w;
+    return row >= 0 && row < 6 && col >= 0 && col < 7 ? static_cast<int32_t>(col + row * 7 + 1) : 0;
+}
+
+// A left click selects the cell under the pointer.  The cell is found from
+// the click itself, so that a click made without a move before it (after a
+// key, or when the click gives the grid the focus) still selects the
+// clicked cell.
+void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, double y) {
+    if (button != forms::kButtonLeft) return;
+    IndexHover = CellAt(x, y);
     SelectNgay();
 }
 

@@ -87,6 +87,7 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
 
     txtTuNam.Text(engine::FormatPad(first, 4));
     txtDenNam.Text(engine::FormatPad(last, 4));
+    NotifySpan();
 }
 
 // Opens the slider on the span of the boxes (widened to 100 years), with

@@ -235,6 +235,7 @@ void frmCalendar::BindEvents() {
 void frmCalendar::InitFormLoad() {
     OnResize();
     AttachFlatLook();
+    AttachAccessibility();
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
     nav::FillCboThang(cboThang);

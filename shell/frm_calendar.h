@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/lunar_cld.h"
 #include "forms/combo_box.h"
@@ -45,6 +46,11 @@ constexpr forms::Color kBlue = 0x00FF0000;
 constexpr forms::Color kRed = 0x000000FF;
 constexpr forms::Color kDarkRed = 0x00000080;
 constexpr forms::Color kYellow = 0x0000FFFF;
+
+class CalendarAccessibility;
+struct CalendarAccessibilityDeleter {
+    void operator()(CalendarAccessibility* access) const noexcept;
+};
 
 class frmCalendar : public forms::Form {
 public:
@@ -121,10 +127,14 @@ public:
     void PrintNgay(int16_t index, const double& TextColor);
     void FillNgay(int16_t index, uint8_t Focused);
     void DrawFocusDay(int16_t mIndexFocus);
+    // The pixels of cell index's fill (1 to 42), right and bottom exclusive.
+    RECT CellRect(int16_t index) const;
     void OnPicCalendarLostFocus();
 
     // --- Date banner (view/banner.cpp) -------------------------------------
     void DrawToday();
+    // The banner's bold part and the rest, as drawn.
+    std::pair<std::string, std::string> BannerTexts() const;
 
     // --- Layout and display scale (view/layout.cpp) ------------------------
     void OnResize();
@@ -210,6 +220,15 @@ public:
     void SelectNgay();
     // Draws the focus day selected (over a plain redraw of the cells).
     void ShowFocusDay();
+    // The cell a click at (x, y) of the grid selects, 1 to 42, or 0.
+    int32_t CellAt(double x, double y) const;
+
+    // --- Screen-reader access (view/accessible.cpp) -------------------------
+    void AttachAccessibility();
+    // Raises the focus and selection events of a new focus day.
+    void NotifyFocusDay();
+    // Raises the value event of a new span on the slider.
+    void NotifySpan();
 
 private:
     // Slider internals (nav/slider.cpp).
@@ -220,6 +239,8 @@ private:
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
+    // Last, so that it lets go of the controls' windows before they go.
+    std::unique_ptr<CalendarAccessibility, CalendarAccessibilityDeleter> access_;
 
     // The control tree and its reactions (shell/frm_calendar.cpp).
     void BuildControls();
@@ -227,6 +248,9 @@ private:
 };
 
 using engine::CellKey;
+// A day's tooltip: its text (two lines) and its title; empty for a blank cell.
+std::string DayTipText(const engine::clsLunarCLD& d);
+std::string DayTipTitle(const engine::clsLunarCLD& d);
 // Gives a window a thin one-pixel sunken edge in place of a client edge.
 void SetThinEdge(HWND hWnd);
 // Makes the list of a combo box drop nHeight pixels from the control's top;

@@ -1,6 +1,7 @@
 // The date banner under the grid: today's solar date (bold) and the lunar
 // date of the start day with its month marks and year name.
 #include <string>
+#include <utility>
 
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
@@ -13,18 +14,11 @@ namespace shell {
 
 using forms::ScalePx;
 
-// Places the banner 4 pixels (at 96 DPI) above the pane's bottom and writes it.  The
-// weekday and lunar part come from the start day; the solar date is read now.
-void frmCalendar::DrawToday() {
+// The banner's two parts as drawn: the bold weekday and solar date, then the
+// lunar part after a comma.  The weekday and lunar part come from the start
+// day; the solar date is read now.
+std::pair<std::string, std::string> frmCalendar::BannerTexts() const {
     const view::SizeModeLook& look = view::LookOf(SizeMode);
-    try {
-        picToday.Move(ScalePx(4), picCalendarNen.ScaleHeight() - picToday.Height() - ScalePx(4),
-                      picCalendarNen.ScaleWidth() - ScalePx(8));
-    } catch (const std::exception&) {
-        // Too small a pane (a minimized window): the banner keeps its place.
-    }
-    picToday.Cls();
-
     const engine::clsLunarCLD& d = objToday();
     const int32_t w = d.thu();
     const forms::Date now = forms::App().Today();
@@ -38,13 +32,27 @@ void frmCalendar::DrawToday() {
 
     const std::string& opening = d.ICRMonthLC() ? look.BannerLeapOpening : std::string(" (");
     const bool shortMonth = engine::IsShortMonth(d.ThangDuThieu());
-    std::string lunar = std::to_string(d.DayLC());
+    std::string lunar = ",  ";
+    lunar += std::to_string(d.DayLC());
     lunar += base::tcvn3(u8" tháng ");
     lunar += std::to_string(d.MonthLC());
     lunar += opening;
     lunar += shortMonth ? look.BannerShort : look.BannerFull;
     if (look.BannerYearName) lunar += d.YearCC();
+    return {bold, lunar};
+}
 
+// Places the banner 4 pixels (at 96 DPI) above the pane's bottom and writes it.
+void frmCalendar::DrawToday() {
+    try {
+        picToday.Move(ScalePx(4), picCalendarNen.ScaleHeight() - picToday.Height() - ScalePx(4),
+                      picCalendarNen.ScaleWidth() - ScalePx(8));
+    } catch (const std::exception&) {
+        // Too small a pane (a minimized window): the banner keeps its place.
+    }
+    picToday.Cls();
+
+    const auto [bold, plain] = BannerTexts();
     picToday.FontBold(true);
     picToday.CurrentX = ScalePx(2);
     picToday.CurrentY = 0;
@@ -53,7 +61,7 @@ void frmCalendar::DrawToday() {
     picToday.FontBold(false);
     picToday.CurrentX = boldWidth + ScalePx(2);
     picToday.CurrentY = 0;
-    picToday.Print(",  " + lunar);
+    picToday.Print(plain);
 }
 
 }  // namespace shell

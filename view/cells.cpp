@@ -91,21 +91,27 @@ void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
     }
 }
 
+// The pixels a cell's fill covers, right and bottom exclusive.
+RECT frmCalendar::CellRect(int16_t index) const {
+    const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
+    return RECT{static_cast<LONG>(Nearest(r.X1)), static_cast<LONG>(Nearest(r.Y1)),
+                static_cast<LONG>(Nearest(r.X2 + 1)), static_cast<LONG>(Nearest(r.Y2 + 1))};
+}
+
 // Draws the dotted focus frame along the outermost filled pixels of a cell.
 // The frame inverts pixels, so drawing it twice removes it.
 void frmCalendar::DrawFocusDay(int16_t mIndexFocus) {
     if (flagFocus == 0) return;
     if (mIndexFocus < 1 || mIndexFocus > 42) return;
     picCalendar.ForeColor(kBlack);
-    const NgayREC& r = ListNgayREC[static_cast<size_t>(mIndexFocus)];
-    const RECT rc{static_cast<LONG>(Nearest(r.X1)), static_cast<LONG>(Nearest(r.Y1)),
-                  static_cast<LONG>(Nearest(r.X2 + 1)), static_cast<LONG>(Nearest(r.Y2 + 1))};
+    const RECT rc = CellRect(mIndexFocus);
     DrawFocusRect(picCalendar.hDC(), &rc);
 }
 
 // Losing the focus keeps the selected fill and texts but drops the frame.
 void frmCalendar::OnPicCalendarLostFocus() {
     flagFocus = 0;
+    NotifyFocusDay();
     if (IndexFocus == 0) return;
     FillNgay(IndexFocus, 1);
     PrintNgay(IndexFocus, 65535);

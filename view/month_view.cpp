@@ -43,8 +43,9 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     }
 }
 
-// Paints every cell in its plain look and registers its tooltip; no cell
-// shows the selected look afterwards.
+// Paints every cell in its plain look, registers its tooltip and tells
+// screen readers about the month's focus day; no cell shows the selected
+// look afterwards.
 void frmCalendar::DrawNgay() {
     if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
     for (int16_t i = 1; i <= 42; ++i) {
@@ -52,6 +53,7 @@ void frmCalendar::DrawNgay() {
         PrintNgay(i, 0);
         FillTootipREC(i);
     }
+    NotifyFocusDay();
 }
 
 }  // namespace shell

@@ -39,30 +39,43 @@ void frmCalendar::SetupToolTip() {
     tip.Font(font);
 }
 
-// The tip of cell mID: the lunar date with the month's length and leap
-// state and the year's name, then the names of the day and the month, under
-// the weekday and the solar date.  A blank cell gets an empty tip.
+// The text of a day's tip: the lunar date with the month's length and leap
+// state and the year's name, then the names of the day and the month.
+std::string DayTipText(const engine::clsLunarCLD& d) {
+    if (d.YearSC() == 0) return {};
+    std::string text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
+    text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
+    if (d.ICRMonthLC()) text += tcvn3(u8", Nhuận");
+    text += tcvn3(u8") Năm ") + d.YearCC();
+    text += "\r\n";
+    text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
+    return text;
+}
+
+// The title of a day's tip: the weekday and the solar date.
+std::string DayTipTitle(const engine::clsLunarCLD& d) {
+    if (d.YearSC() == 0) return {};
+    std::string title;
+    const int weekday = d.thu() - 1;
+    if (weekday >= 0 && weekday < static_cast<int>(WeekdayNamesFull.size())) title = WeekdayNamesFull[weekday];
+    title += ' ';
+    title += FormatPad(d.DaySC(), 2);
+    title += '-';
+    title += FormatPad(d.MonthSC(), 2);
+    title += '-';
+    title += FormatPad(d.YearSC(), 4);
+    return title;
+}
+
+// The tip of cell mID, over the cell's fill.  A blank cell gets an empty tip.
 void frmCalendar::FillTootipREC(int16_t mID) {
     if (!ColObjLichLoad || mID < 1 || mID > ColObjLichLoad->Count()) return;
     const engine::clsLunarCLD& d = *ColObjLichLoad->Item(mID);
-    std::string text, title;
-    if (d.YearSC() != 0) {
-        text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
-        text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
-        if (d.ICRMonthLC()) text += tcvn3(u8", Nhuận");
-        text += tcvn3(u8") Năm ") + d.YearCC();
-        text += "\r\n";
-        text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
-
-        const int weekday = d.thu() - 1;
-        if (weekday >= 0 && weekday < static_cast<int>(WeekdayNamesFull.size())) title = WeekdayNamesFull[weekday];
-        title += " " + FormatPad(d.DaySC(), 2) + "-" + FormatPad(d.MonthSC(), 2) + "-" + FormatPad(d.YearSC(), 4);
-    }
     const NgayREC& r = ListNgayREC[mID];
     objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
                                 static_cast<int32_t>(Nearest(TinhTopNgay(mID))),
-                                static_cast<int32_t>(std::floor(r.X2)), static_cast<int32_t>(std::floor(r.Y2)), text,
-                                true, title);
+                                static_cast<int32_t>(std::floor(r.X2)), static_cast<int32_t>(std::floor(r.Y2)),
+                                DayTipText(d), true, DayTipTitle(d));
 }
 
 // Tracks the cell under the pointer on the full grid pitch (rows from the
