@@ -71,6 +71,15 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_executable(start_probe WIN32 ${CMAKE_SOURCE_DIR}/bench/wine/start_probe.cpp)
   target_link_libraries(start_probe PRIVATE user32 comctl32)
   target_link_options(start_probe PRIVATE -static -static-libgcc -static-libstdc++)
+
+  # Screen readers' view of the real program, asked from another process
+  # (Active Accessibility), with real input (xdotool) in Xvfb.
+  add_executable(a11y_probe ${CMAKE_SOURCE_DIR}/tests/e2e/a11y_probe.cpp)
+  target_link_libraries(a11y_probe PRIVATE oleacc ole32 oleaut32 uuid user32)
+  target_link_options(a11y_probe PRIVATE -static -static-libgcc -static-libstdc++)
+  add_test(NAME a11y COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/a11y.sh $<TARGET_FILE:oskadel>
+                                  $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(a11y PROPERTIES TIMEOUT 300)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Screen readers' view of the real program: starts oskadel.exe under Wine in
+# the current X display on a fixed date (8 June 2020, in a short leap fourth
+# month), drives it with real input through xdotool, and asks it from another
+# process what a screen reader asks (a11y_probe.exe: Active Accessibility
+# objects and WinEvents).  Screenshots are kept in ARTIFACTS.
+# Usage: a11y.sh OSKADEL_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
+set -uo pipefail
+EXE=$1 PROBE=$2 ART=$3
+WINE=/usr/lib/wine/wine64
+mkdir -p "$ART"
+OUT=$(mktemp -d)
+fails=0
+passes=0
+
+check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
+  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1"; else fails=$((fails + 1)); echo "FAIL $1: $3"; fi
+}
+
+probe() { "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+field() { echo "$2" | cut -d' ' -f"$1"; }  # field N LINE (space-separated)
+
+# Waits up to 30 s until the grid's table has the name WANT.
+wait_grid() {
+  for _ in $(seq 1 60); do
+    [ "$(probe grid | sed -n 's/^grid 42 //p')" = "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+faketime '2020-06-08 09:00:00' "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
+PID=$!
+win=""
+for _ in $(seq 1 120); do
+  win=$(xdotool search --name "Oskadel 0001 - 2049" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.5
+done
+[ -n "$win" ]; check "the window comes up" $? "no window after 60 s"
+[ -z "$win" ] && exit 1
+
+wait_grid "Tháng 6 năm 2020"; check "the grid is a table named after the month" $? "$(probe grid | head -1)"
+grid=$(probe grid)
+[ "$(field 2 "$(echo "$grid" | head -1)")" = 42 ]; check "the table has 42 cells" $? "$grid"
+highlight=$(echo "$grid" | sed -n 's/^highlight //p')
+
+# 1 June 2020 is a Monday: a week of May in front, so 8 June is cell 15.
+cell15=$(probe cell 15)
+[ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ)" ]
+check "a cell's name is its day in Vietnamese" $? "$cell15"
+
+# A real click on 10 June (cell 17) gives the grid the focus; the pointer
+# then leaves, so that no tooltip covers the cells.
+read -r l t w h <<< "$(field 3-6 "$(probe cell 17)")"
+xdotool mousemove $((l + w / 2)) $((t + h / 2)) click 1
+sleep 0.5
+xdotool mousemove 5 5
+sleep 1
+
+# Arrow keys move the focus day; a screen reader hears each new day.
+probe listen 7 > "$OUT/events.txt" &
+LISTENER=$!
+for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.txt" 2>/dev/null && break; sleep 0.25; done
+xdotool key Right
+sleep 1
+xdotool key Down
+wait "$LISTENER"
+cp "$OUT/events.txt" "$ART/a11y-events.txt"
+grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ât Dậu, tháng Tân Tỵ)" "$OUT/events.txt" \
+  && grep -qx "selection 18 .*" "$OUT/events.txt"
+check "Right raises the focus and selection of the next day" $? "$(cat "$OUT/events.txt")"
+[ "$(grep '^focus' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "18 25 " ]
+check "the focus events follow the keys: 18, then 25 (Down)" $? "$(cat "$OUT/events.txt")"
+
+# The focus day's place is its drawn fill: in the screenshot, the pixels of
+# the highlight colour around it span exactly its location.
+cell25=$(probe cell 25)
+read -r l t w h <<< "$(field 3-6 "$cell25")"
+import -window root "$ART/a11y-keys.png" 2>/dev/null
+box=$(convert "$ART/a11y-keys.png" -crop "$((w + 8))x$((h + 8))+$((l - 4))+$((t - 4))" +repage \
+        -fill black +opaque "rgb($highlight)" -format "%@" info: 2>/dev/null)
+[ "$box" = "${w}x${h}+4+4" ]; check "the location is the drawn cell" $? "highlight at $box, location ${w}x${h} at $l,$t"
+[ $(( $(field 7 "$cell25") & 0x6 )) -eq 6 ]; check "the cell is selected and focused" $? "$cell25"
+
+# Page Up shows July; the banner's default action jumps back to today.
+xdotool key Prior
+wait_grid "Tháng 7 năm 2020"; check "Page Up renames the table" $? "$(probe grid | head -1)"
+banner=$(probe banner)
+case "$banner" in "banner 08-06-2020,  17 tháng 4 (N"*) r=0 ;; *) r=1 ;; esac
+check "the banner's name is its text" $r "$banner"
+wait_grid "Tháng 6 năm 2020"; check "the banner's default action shows today's month" $? "$(probe grid | head -1)"
+[ "$(probe grid | sed -n 's/^selected //p')" = 15 ]; check "today is the focus day again" $? "$(probe grid)"
+import -window root "$ART/a11y-today.png" 2>/dev/null
+
+kill "$PID" 2>/dev/null
+wait "$PID" 2>/dev/null
+rm -rf "$OUT"
+echo "$passes passed, $fails failed"
+[ "$fails" -eq 0 ]
