@@ -140,6 +140,7 @@ public:
     void OnResize();
     void OnPicCalendarNenResize();
     void OnPicCalendarResize();
+    bool WeekdayNamesFit(int32_t mode);
     void OnPicProgressResize();
     void OnPicProgressLostFocus();
     void OnDpiChanged();

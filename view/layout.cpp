@@ -3,6 +3,7 @@
 // drawn here: the month view is redrawn by the Paint reaction.
 #include "base/rounding.h"
 #include "engine/textnum.h"
+#include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "view/size_modes.h"
 
@@ -86,8 +87,24 @@ void frmCalendar::OnPicCalendarNenResize() {
     Step([&] { imgMax.Left(mDenNam - HandleOffset(imgMax)); });
 }
 
+// Text grows a little faster than the DPI at large scales (its hinting at
+// 96 DPI keeps it narrow): where the full weekday names would not fit their
+// columns, the grid takes the medium mode's short names.
 void frmCalendar::OnPicCalendarResize() {
     SizeMode = view::SizeModeFor(picCalendar.ScaleWidth(), picCalendar.ScaleHeight());
+    if (SizeMode == 1 && !WeekdayNamesFit(1)) SizeMode = 2;
+}
+
+// Whether the weekday names of a size mode fit the header's columns between
+// their lines.  The header's font is left set, as the frame draws with it next.
+bool frmCalendar::WeekdayNamesFit(int32_t mode) {
+    const view::SizeModeLook& look = view::LookOf(mode);
+    const double room = Nearest(picCalendar.ScaleWidth() - 2) / 7 - 2;
+    picCalendar.FontName(forms::kAbcFontFace);
+    picCalendar.FontSize(look.HeaderFontSize);
+    for (const std::string& name : *look.WeekdayNames)
+        if (picCalendar.TextWidth(name) > room) return false;
+    return true;
 }
 
 void frmCalendar::OnPicProgressResize() {

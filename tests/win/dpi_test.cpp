@@ -1,12 +1,12 @@
 // The main window at the display's scale.  The test command runs the DpiMatrix
 // tests with the other Win32 tests at 96 DPI and again at 120, 144 and 192 DPI
 // (the prefix's LogPixels set before the run; OSKADEL_TEST_DPI names the DPI
-// the run must see): the size limits, the scaled selectors, banner and
-// slider, the About dialog, and a move to a monitor of another scale after
-// which every text fits its control, cell or pane (its ink, measured from the
-// pixels, matches a reference rendering of the same text or stays inside the
-// drawn box) and the grid lines fall where the layout puts them.
-// Screenshots go to artifacts/dpi<DPI>-*.bmp.
+// the run must see).  In the three size modes, at their narrowest and widest
+// window, every text fits its control, cell or pane (its ink, measured from
+// the pixels, stays inside the drawn box, or matches a reference rendering of
+// the same text), the grid lines fall where the layout puts them, and the
+// year selector shows the whole year.  Screenshots of every case go to
+// artifacts/dpi<DPI>-*.bmp.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -214,6 +214,20 @@ protected:
         return SIZE{r.right - r.left, r.bottom - r.top};
     }
 
+    // The smallest pixel in [lo, hi] where pred turns true (hi + 1 if never).
+    template <class Pred>
+    static int FirstWhere(int lo, int hi, Pred pred) {
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (pred(mid)) {
+                hi = mid - 1;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return lo;
+    }
+
     void ExpectGridLines(const std::string& where);
     void ExpectTextsFitTheGrid(const std::string& where);
     void ExpectBannerFits(const std::string& where);
@@ -321,6 +335,43 @@ void DpiMatrix::ExpectBannerFits(const std::string& where) {
     const RECT tallInk = Ink(tall, RECT{0, 0, tall.w - 1, tall.h - 1}, ground);
     EXPECT_TRUE(EqualRect(&tallInk, &ink)) << where << ": the banner is cut at its bottom, ink " << Show(ink)
                                            << " of " << Show(tallInk);
+}
+
+TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
+    const double t = forms::TwipsPerPixelX();
+    const int minW = static_cast<int>(Nearest(3975 / t)), maxW = static_cast<int>(Nearest(9120 / t));
+    const int minH = static_cast<int>(Nearest(3600 / t)), maxH = static_cast<int>(Nearest(7005 / t));
+    // Where the modes change: the first width of mode 1 (at the largest
+    // height), the first height out of mode 3 (at the largest width).
+    const int w1 = FirstWhere(minW, maxW, [&](int w) { return SizeTo(w, maxH) == 1; });
+    const int h2 = FirstWhere(minH, maxH, [&](int h) { return SizeTo(maxW, h) != 3; });
+    ASSERT_LE(w1, maxW);
+    ASSERT_LE(h2, maxH);
+
+    struct Case {
+        int mode;
+        const char* extent;
+        int w, h;
+    } cases[] = {
+        {3, "narrowest", minW, minH}, {3, "widest", maxW, h2 - 1}, {2, "narrowest", minW, h2},
+        {2, "widest", w1 - 1, maxH},  {1, "narrowest", w1, h2},    {1, "widest", maxW, maxH},
+    };
+    for (const Case& c : cases) {
+        const std::string where = Cat(dpi, " DPI, mode ", c.mode, " ", c.extent, " ", c.w, "x", c.h);
+        EXPECT_EQ(SizeTo(c.w, c.h), c.mode) << where;
+        Settle();
+        RECT r;
+        GetWindowRect(form->hWnd(), &r);
+        EXPECT_TRUE(winsvc_test::SaveScreenBmp(
+            r, winsvc_test::ArtifactsDir() + Cat("/dpi", dpi, "-mode", c.mode, "-", c.extent, ".bmp")));
+        ExpectGridLines(where);
+        ExpectTextsFitTheGrid(where);
+        ExpectBannerFits(where);
+        ExpectWholeText(form->cboNam.EditWindow(), (where + ", year selector").c_str());
+        ExpectWholeText(form->cboThang.EditWindow(), (where + ", month selector").c_str());
+        ExpectWholeText(form->txtTuNam.hWnd(), (where + ", first year of the span").c_str());
+        ExpectWholeText(form->txtDenNam.hWnd(), (where + ", last year of the span").c_str());
+    }
 }
 
 TEST_F(DpiMatrix, TheSizeLimitsHoldAndTheSelectorsAreScaled) {
