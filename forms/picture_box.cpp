@@ -212,6 +212,16 @@ void PictureBox::Print(const std::string& text) {
 
 double PictureBox::TextWidth(const std::string& text) { return MeasureWidth(text) * UnitsPerPixelX(); }
 
+PictureBox::InkExtent PictureBox::Ink(const std::string& text) {
+    const LONG advance = MeasureWidth(text);
+    const std::wstring wide = ToWide(text, Face());
+    ABC first = {}, last = {};
+    if (wide.empty() || !GetCharABCWidthsW(dc_.get(), wide.front(), wide.front(), &first) ||
+        !GetCharABCWidthsW(dc_.get(), wide.back(), wide.back(), &last))
+        first.abcA = last.abcC = 0;
+    return {first.abcA * UnitsPerPixelX(), (advance - first.abcA - last.abcC) * UnitsPerPixelX()};
+}
+
 // The height of a line of text in the current font.
 double PictureBox::TextHeight(const std::string& /*text*/) { return LineHeight() * UnitsPerPixelY(); }
 

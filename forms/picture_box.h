@@ -56,6 +56,13 @@ public:
     // transparent background, then moves the position to the next line.
     void Print(const std::string& text);
     double TextWidth(const std::string& text);
+    // Where the text's ink lies along the line in the current font: from
+    // `Left` (the first letter's left bearing) past the drawing position,
+    // `Width` wide (the advance width without both outer bearings).
+    struct InkExtent {
+        double Left, Width;
+    };
+    InkExtent Ink(const std::string& text);
     double TextHeight(const std::string& text);
     // The colour of the image at a point (CLR_INVALID outside).
     COLORREF Point(double x, double y) const;

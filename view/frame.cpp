@@ -76,8 +76,8 @@ int16_t frmCalendar::DrawCalendar() {
         p.FontSize(look.HeaderFontSize);
         for (int k = 1; k <= 7; ++k) {
             const std::string& name = (*look.WeekdayNames)[static_cast<size_t>(k % 7)];
-            const double x =
-                (k - 1) * static_cast<double>(CellWidth) + 2 + (Nearest(CellWidth - 2 - p.TextWidth(name)) / 2);
+            const double x = (k - 1) * static_cast<double>(CellWidth) + 2 +
+                             view::HeaderNameOffset(CellWidth - 2, p.TextWidth(name));
             const double y = (Nearest(header - p.TextHeight(name)) / 2) + 1;
             p.ForeColor(k == 6 ? kBlue : k == 7 ? kRed : kBlack);
             p.CurrentX = x;

@@ -95,15 +95,19 @@ void frmCalendar::OnPicCalendarResize() {
     if (SizeMode == 1 && !WeekdayNamesFit(1)) SizeMode = 2;
 }
 
-// Whether the weekday names of a size mode fit the header's columns between
-// their lines.  The header's font is left set, as the frame draws with it next.
+// Whether the ink of the weekday names of a size mode, placed as the frame
+// places them, stays between their columns' lines.  The header's font is left set, as the frame
+// draws with it next.
 bool frmCalendar::WeekdayNamesFit(int32_t mode) {
     const view::SizeModeLook& look = view::LookOf(mode);
     const double room = Nearest(picCalendar.ScaleWidth() - 2) / 7 - 2;
     picCalendar.FontName(forms::kAbcFontFace);
     picCalendar.FontSize(look.HeaderFontSize);
-    for (const std::string& name : *look.WeekdayNames)
-        if (picCalendar.TextWidth(name) > room) return false;
+    for (const std::string& name : *look.WeekdayNames) {
+        const forms::PictureBox::InkExtent ink = picCalendar.Ink(name);
+        const double left = view::HeaderNameOffset(room, picCalendar.TextWidth(name)) + ink.Left;
+        if (left < 0 || left + ink.Width > room) return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "view/size_modes.h"
 
+#include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/units.h"
@@ -87,5 +88,9 @@ int SizeModeFor(double w, double h) {
 }
 
 int HeaderLineY() { return ScalePx(24); }
+
+double HeaderNameOffset(double room, double textWidth) {
+    return static_cast<double>(base::Nearest(room - textWidth) / 2);
+}
 
 }  // namespace view

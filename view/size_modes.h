@@ -44,4 +44,9 @@ int SizeModeFor(double w, double h);
 // line that follows it.
 int HeaderLineY();
 
+// Where a weekday name `textWidth` wide starts, from the left of the room
+// between its column's lines, `room` wide: centred, so left of the room when
+// the name is wider.
+double HeaderNameOffset(double room, double textWidth);
+
 }  // namespace view

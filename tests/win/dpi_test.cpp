@@ -201,10 +201,11 @@ protected:
 
     void Settle() { winsvc_test::PumpUntil(150); }
 
-    // Sets the window's outer size in pixels and returns the size mode.
+    // Sets the window's outer size in pixels, at the screen's top left so
+    // that a screenshot sees all of it, and returns the size mode.
     int SizeTo(int w, int h) {
         const double t = forms::TwipsPerPixelX();
-        form->Move(form->Left(), form->Top(), w * t, h * t);
+        form->Move(0, 0, w * t, h * t);
         return form->SizeMode;
     }
 
