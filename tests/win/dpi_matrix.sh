@@ -7,7 +7,11 @@
 # Usage: dpi_matrix.sh WIN_TESTS_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 ART=$2
-WINE=/usr/lib/wine/wine64
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+# Western Windows' code page, with the Tahoma font link (an earlier run under
+# another code page resets it).
+export LANG=C.UTF-8
+link_tahoma
 
 set_dpi() {
   "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
