@@ -50,28 +50,21 @@ cell15=$(probe cell 15)
 [ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ)" ]
 check "a cell's name is its day in Vietnamese" $? "$cell15"
 
-# A real click on 10 June (cell 17) gives the grid the focus; the pointer
-# then leaves, so that no tooltip covers the cells.
+# A screen reader hears each new focus day: a real click on 10 June (cell 17)
+# gives the grid the focus and selects it (the pointer then leaves, so that
+# no tooltip covers the cells), the arrows move on, Page Up shows July.
+probe listen 15 > "$OUT/events.txt" &
+LISTENER=$!
+for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.txt" 2>/dev/null && break; sleep 0.25; done
 read -r l t w h <<< "$(field 3-6 "$(probe cell 17)")"
 xdotool mousemove $((l + w / 2)) $((t + h / 2)) click 1
 sleep 0.5
 xdotool mousemove 5 5
 sleep 1
-
-# Arrow keys move the focus day; a screen reader hears each new day.
-probe listen 7 > "$OUT/events.txt" &
-LISTENER=$!
-for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.txt" 2>/dev/null && break; sleep 0.25; done
 xdotool key Right
 sleep 1
 xdotool key Down
-wait "$LISTENER"
-cp "$OUT/events.txt" "$ART/a11y-events.txt"
-grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ât Dậu, tháng Tân Tỵ)" "$OUT/events.txt" \
-  && grep -qx "selection 18 .*" "$OUT/events.txt"
-check "Right raises the focus and selection of the next day" $? "$(cat "$OUT/events.txt")"
-[ "$(grep '^focus' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "18 25 " ]
-check "the focus events follow the keys: 18, then 25 (Down)" $? "$(cat "$OUT/events.txt")"
+sleep 1
 
 # The focus day's place is its drawn fill: in the screenshot, the pixels of
 # the highlight colour around it span exactly its location.
@@ -83,9 +76,20 @@ box=$(convert "$ART/a11y-keys.png" -crop "$((w + 8))x$((h + 8))+$((l - 4))+$((t 
 [ "$box" = "${w}x${h}+4+4" ]; check "the location is the drawn cell" $? "highlight at $box, location ${w}x${h} at $l,$t"
 [ $(( $(field 7 "$cell25") & 0x6 )) -eq 6 ]; check "the cell is selected and focused" $? "$cell25"
 
-# Page Up shows July; the banner's default action jumps back to today.
+# 1 July 2020 is a Wednesday, cell 3.
 xdotool key Prior
 wait_grid "Tháng 7 năm 2020"; check "Page Up renames the table" $? "$(probe grid | head -1)"
+wait "$LISTENER"
+cp "$OUT/events.txt" "$ART/a11y-events.txt"
+grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ât Dậu, tháng Tân Tỵ)" "$OUT/events.txt" \
+  && grep -qx "selection 18 .*" "$OUT/events.txt"
+check "Right raises the focus and selection of the next day" $? "$(cat "$OUT/events.txt")"
+[ "$(grep '^focus' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "17 18 25 3 " ]
+check "the focus events follow the click, the keys and the month: 17, 18, 25, 3" $? "$(cat "$OUT/events.txt")"
+[ "$(grep '^selection' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "17 18 25 3 " ]
+check "so do the selection events" $? "$(cat "$OUT/events.txt")"
+
+# The banner's default action jumps back to today.
 banner=$(probe banner)
 case "$banner" in "banner 08-06-2020,  17 tháng 4 (N"*) r=0 ;; *) r=1 ;; esac
 check "the banner's name is its text" $r "$banner"

@@ -108,10 +108,11 @@ protected:
         return RECT{l, t, l + w, t + h};
     }
 
-    // Starts recording the focus and selection events of this process.
+    // Starts recording the object events of this process, from the focus
+    // event to the value change.
     void RecordEvents() {
         gEvents = &events;
-        hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_SELECTION, nullptr, OnWinEvent,
+        hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnWinEvent,
                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         ASSERT_NE(hook_, nullptr);
     }
@@ -120,13 +121,26 @@ protected:
         Pump();
         std::string out;
         for (const WinEvent& e : events) {
-            if (e.Window != form->picCalendar.hWnd() || e.Object != OBJID_CLIENT || e.Child == CHILDID_SELF) continue;
+            const bool focusOrSelection = e.Event == EVENT_OBJECT_FOCUS || e.Event == EVENT_OBJECT_SELECTION;
+            if (!focusOrSelection || e.Window != form->picCalendar.hWnd() || e.Object != OBJID_CLIENT ||
+                e.Child == CHILDID_SELF)
+                continue;
             if (!out.empty()) out += ' ';
             out += e.Event == EVENT_OBJECT_FOCUS ? 'f' : 's';
             out += std::to_string(e.Child);
         }
         events.clear();
         return out;
+    }
+    // How many events `event` a window's client object itself got; clears
+    // the record.
+    int EventsOf(DWORD event, HWND hwnd) {
+        Pump();
+        int n = 0;
+        for (const WinEvent& e : events)
+            n += e.Event == event && e.Window == hwnd && e.Object == OBJID_CLIENT && e.Child == CHILDID_SELF;
+        events.clear();
+        return n;
     }
 
     std::vector<WinEvent> events;
@@ -342,6 +356,24 @@ TEST_F(ScreenReader, FocusAndSelectionEventsFollowTheFocusDay) {
     EXPECT_EQ(GridEvents(), "s2");
     Focus(form->picCalendar);
     EXPECT_EQ(GridEvents(), "f2");
+}
+
+// A newly shown month renames the table, once; a move inside the month does
+// not.  A new span changes the slider's value.
+TEST_F(ScreenReader, NameAndValueChangesAreAnnounced) {
+    Start(2026, 6, 8);
+    RecordEvents();
+    const HWND grid = form->picCalendar.hWnd();
+    Focus(form->picCalendar);
+    Key(VK_RIGHT);
+    EXPECT_EQ(EventsOf(EVENT_OBJECT_NAMECHANGE, grid), 0);
+    Key(VK_PRIOR);
+    EXPECT_EQ(EventsOf(EVENT_OBJECT_NAMECHANGE, grid), 1);
+    ClickCell(1);  // 29 June: June again
+    EXPECT_EQ(EventsOf(EVENT_OBJECT_NAMECHANGE, grid), 1);
+
+    form->DrawProgress(1900, 2000);
+    EXPECT_EQ(EventsOf(EVENT_OBJECT_VALUECHANGE, form->picProgress.hWnd()), 1);
 }
 
 TEST_F(ScreenReader, TheBannerIsAButtonThatJumpsToToday) {
