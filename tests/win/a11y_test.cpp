@@ -440,6 +440,8 @@ TEST_F(ScreenReader, ObjectsLiveWithTheWindowAndNoLonger) {
     const ULONG fromRefs = refs(from.get());
 
     Focus(form->picCalendar);
+    const long gdi = GdiObjectsInUse();
+    const long windows = WindowsOfThread();
     for (int i = 0; i < 40; ++i) {
         Key(i % 3 == 2 ? VK_NEXT : VK_PRIOR);
         const AccPtr again = Grid();
@@ -449,6 +451,8 @@ TEST_F(ScreenReader, ObjectsLiveWithTheWindowAndNoLonger) {
     }
     EXPECT_EQ(refs(grid.get()), gridRefs);
     EXPECT_EQ(refs(from.get()), fromRefs);
+    EXPECT_EQ(GdiObjectsInUse(), gdi);
+    EXPECT_EQ(WindowsOfThread(), windows);
 
     form.reset();
     BSTR b = nullptr;
