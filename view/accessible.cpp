@@ -1,7 +1,7 @@
 // Screen-reader access to the drawn parts of the main window: the day grid
 // as a table of 42 cells named with the words of their tooltips, the date
 // banner as a button that jumps to today, the slider's track with its span;
-// and names for the two span boxes, which have no label of their own.
+// and names for the selectors and the span boxes, which have no labels.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -187,6 +187,10 @@ public:
           gridWindow_(f.picCalendar.hWnd(), grid_),
           bannerWindow_(f.picToday.hWnd(), banner_),
           trackWindow_(f.picProgress.hWnd(), track_),
+          monthBox_(f.cboThang.hWnd(), Spoken(tcvn3(u8"Tháng"))),
+          monthField_(f.cboThang.EditWindow(), Spoken(tcvn3(u8"Tháng"))),
+          yearBox_(f.cboNam.hWnd(), Spoken(tcvn3(u8"Năm"))),
+          yearField_(f.cboNam.EditWindow(), Spoken(tcvn3(u8"Năm"))),
           fromYear_(f.txtTuNam.hWnd(), Spoken(tcvn3(u8"Từ năm"))),
           toYear_(f.txtDenNam.hWnd(), Spoken(tcvn3(u8"Đến năm"))) {}
 
@@ -224,6 +228,12 @@ private:
     winsvc::AccessibleWindow gridWindow_;
     winsvc::AccessibleWindow bannerWindow_;
     winsvc::AccessibleWindow trackWindow_;
+    // The selectors and the span boxes have no labels; a selector's
+    // keyboard focus is in the edit field inside it.
+    winsvc::AccessibleName monthBox_;
+    winsvc::AccessibleName monthField_;
+    winsvc::AccessibleName yearBox_;
+    winsvc::AccessibleName yearField_;
     winsvc::AccessibleName fromYear_;
     winsvc::AccessibleName toYear_;
     int32_t shownYear_ = 0;

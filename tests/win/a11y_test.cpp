@@ -424,6 +424,21 @@ TEST_F(ScreenReader, TheSpanBoxesAreNamed) {
     EXPECT_EQ(Value(to.get(), CHILDID_SELF), L"2010");
 }
 
+// Neither selector has a label: the combo box and the edit field in it,
+// where the keyboard focus goes, are named after what they choose.
+TEST_F(ScreenReader, TheSelectorsAreNamed) {
+    Start(2026, 6, 8);
+    for (forms::ComboBox* cbo : {&form->cboThang, &form->cboNam}) {
+        const std::wstring name = cbo == &form->cboThang ? L"Tháng" : L"Năm";
+        const AccPtr box = Object(cbo->hWnd());
+        const AccPtr field = Object(cbo->EditWindow());
+        ASSERT_TRUE(box && field);
+        EXPECT_EQ(Name(box.get(), CHILDID_SELF), name);
+        EXPECT_EQ(Name(field.get(), CHILDID_SELF), name);
+        EXPECT_EQ(Role(field.get(), CHILDID_SELF), ROLE_SYSTEM_TEXT);
+    }
+}
+
 // One object per control for the window's life, whatever happens to the
 // month; once the window is gone, a screen reader still holding an object
 // gets errors, and its last reference frees it.
