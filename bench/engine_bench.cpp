@@ -107,7 +107,7 @@ void W2_Engine(benchmark::State& state) {
                 c.MonthSC(m);
                 const auto grid = c.LoadIntoColl();
                 for (int i = 1; i <= 42; ++i) {
-                    const engine::clsLunarCLD& cell = *grid->Item(i);
+                    const engine::clsLunarCLD& cell = grid->Item(i);
                     sum = Fold(sum, cell.DayLC());
                     sum = Fold(sum, cell.MonthLC());
                     sum = Fold(sum, cell.ICRMonthLC());

@@ -11,12 +11,6 @@
 namespace engine {
 namespace {
 
-// The 42 day objects of a grid in one allocation; the grid's entries share it.
-struct GridCells {
-    GridCells() {}  // each cell as a day object starts; no zeroing of the whole block first
-    std::array<clsLunarCLD, 42> cells;
-};
-
 // CellKey of a day and a month from 0 to 99, written into `out`.
 std::string_view ShortCellKey(int32_t day, int32_t month, char (&out)[5]) noexcept {
     out[0] = 'K';
@@ -27,6 +21,8 @@ std::string_view ShortCellKey(int32_t day, int32_t month, char (&out)[5]) noexce
     return std::string_view(out, sizeof out);
 }
 
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
 std::string CellKey(int32_t day, int32_t month) {
@@ -36,6 +32,34 @@ std::string CellKey(int32_t day, int32_t month) {
     text += FormatPad(day, 2);
     text += FormatPad(month, 2);
     return text;
+}
+
+const clsLunarCLD& DayGrid::Item(int position) const {
+    if (position < 1 || position > count_) throw base::InvalidArgument();
+    return cells_[static_cast<size_t>(position - 1)];
+}
+
+const clsLunarCLD& DayGrid::Item(std::string_view key) const {
+    const clsLunarCLD* day = Find(key);
+    if (!day) throw base::InvalidArgument();
+    return *day;
+}
+
+const clsLunarCLD* DayGrid::Find(std::string_view key) const noexcept {
+    if (key.size() != 5 || key[0] != 'K' || !IsDigit(key[1]) || !IsDigit(key[2]) || !IsDigit(key[3]) ||
+        !IsDigit(key[4]))
+        return nullptr;
+    const int day = (key[1] - '0') * 10 + (key[2] - '0');
+    const int month = (key[3] - '0') * 10 + (key[4] - '0');
+    for (size_t i = 0; i < static_cast<size_t>(count_); ++i)
+        if (keyDay_[i] == day && keyMonth_[i] == month) return &cells_[i];
+    return nullptr;
+}
+
+std::string DayGrid::Key(int position) const {
+    if (position < 1 || position > count_) throw base::InvalidArgument();
+    const size_t i = static_cast<size_t>(position - 1);
+    return CellKey(keyDay_[i], keyMonth_[i]);
 }
 
 // One cell: the day of a grid, sharing the year record and layout of the
@@ -64,27 +88,27 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     try {
         const int32_t n = DaysInSolarMonth(y, m);
         const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInSolarMonth(y, m - 1));
-        const auto block = MakePooled<GridCells>();
-        std::array<int8_t, 42> keyDay, keyMonth;  // a grid's days and months are 0 to 31 and 0 to 12
+        const auto grid = MakePooled<DayGrid>();
+        std::array<clsLunarCLD, DayGrid::kCells>& cells = grid->cells_;
 
         // The shown month first: its 1st tells how many days of the
         // previous month go in front.
-        clsLunarCLD& first = block->cells[0];
+        clsLunarCLD& first = cells[0];
         first.SetGridDay(y, m, 1, &strINI, nullptr);
         const int32_t w = first.thu();
         const int32_t front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
         const std::shared_ptr<MonthLayout> layout = first.colMonthLC_;
         const RecordText record = first.strINI;
-        std::swap(block->cells[0], block->cells[static_cast<size_t>(front)]);
+        std::swap(cells[0], cells[static_cast<size_t>(front)]);
         auto place = [&](int32_t index, int32_t d, int32_t month) -> clsLunarCLD& {
-            keyDay[static_cast<size_t>(index - 1)] = static_cast<int8_t>(d);
-            keyMonth[static_cast<size_t>(index - 1)] = static_cast<int8_t>(month);
-            return block->cells[static_cast<size_t>(index - 1)];
+            grid->keyDay_[static_cast<size_t>(index - 1)] = static_cast<int8_t>(d);
+            grid->keyMonth_[static_cast<size_t>(index - 1)] = static_cast<int8_t>(month);
+            return cells[static_cast<size_t>(index - 1)];
         };
         // A cell of the shown year steps from its neighbour where it can.
         auto fill = [&](int32_t index, int32_t month, int32_t d, int32_t step) {
             clsLunarCLD& c = place(index, d, month);
-            if (!c.StepFrom(block->cells[static_cast<size_t>(index - 1 - step)], month, d, step))
+            if (!c.StepFrom(cells[static_cast<size_t>(index - 1 - step)], month, d, step))
                 c.SetGridDay(y, month, d, &record, &layout);
             c.IndexInColl = static_cast<int16_t>(index);
         };
@@ -105,7 +129,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
                 c.SetGridDay(y - 1, pm, d, nullptr, nullptr);
                 c.IndexInColl = static_cast<int16_t>(front - i);
             }
-            block->cells[static_cast<size_t>(front - i - 1)].flagCurrMonth = 1;
+            cells[static_cast<size_t>(front - i - 1)].flagCurrMonth = 1;
         }
 
         const int32_t back = 42 - front - n;
@@ -125,14 +149,10 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
                 c.SetGridDay(y + 1, nm, d, nullptr, nullptr);
                 c.IndexInColl = static_cast<int16_t>(index);
             }
-            block->cells[static_cast<size_t>(index - 1)].flagCurrMonth = 2;
+            cells[static_cast<size_t>(index - 1)].flagCurrMonth = 2;
         }
 
-        auto grid = MakePooled<DayGrid>();
-        grid->Reserve(42);
-        char key[5];
-        for (size_t i = 0; i < 42; ++i)
-            grid->AddNew(std::shared_ptr<clsLunarCLD>(block, &block->cells[i]), ShortCellKey(keyDay[i], keyMonth[i], key));
+        grid->count_ = DayGrid::kCells;
         return grid;
     } catch (const std::exception&) {
         base::ShowError();

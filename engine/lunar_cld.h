@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "collection.h"
 #include "lunar_month.h"
 #include "record_text.h"
 #include "solar_days.h"
@@ -16,9 +16,8 @@
 
 namespace engine {
 
-class clsLunarCLD;
+class DayGrid;
 struct TabledDay;
-using DayGrid = Collection<clsLunarCLD>;
 
 class clsLunarCLD {
 public:
@@ -75,13 +74,15 @@ public:
 
     int32_t DayJulius() const noexcept { return dayEra_ + kJulianDayOffset; }
 
-    // The 42 day objects of the month YearSC/MonthSC, or nullptr on failure.
+    // The 42 days of the month YearSC/MonthSC, or nullptr on failure.
     std::shared_ptr<DayGrid> LoadIntoColl() const;
 
     // Lunar year number of the day (valid after the pipeline).
     int32_t YearLC() const noexcept { return yearLC_; }
 
 private:
+    friend class DayGrid;
+
     int32_t TinhDayEra();
     void TinhThu();
     void TinhDayLC();
@@ -112,6 +113,34 @@ private:
 // The key of a day in a month grid: "K", the day and the month, two digits
 // each (K0112 is 1 December).
 std::string CellKey(int32_t day, int32_t month);
+
+// The 42 days of a month grid in grid order, six weeks from a Monday, each
+// under its key (CellKey; a blank cell's month is 0).  The days live in the
+// grid: whoever keeps one keeps the grid.
+class DayGrid {
+public:
+    static constexpr int kCells = 42;
+
+    DayGrid() {}  // each day starts as a day object does; no zeroing of the whole grid first
+
+    // 42 once built, 0 for a grid never built.
+    int Count() const noexcept { return count_; }
+    // The day at 1-based `position`; base::InvalidArgument outside 1 to Count.
+    const clsLunarCLD& Item(int position) const;
+    // The day under `key`; base::InvalidArgument when no day has it.
+    const clsLunarCLD& Item(std::string_view key) const;
+    // The day under `key`, or nullptr.
+    const clsLunarCLD* Find(std::string_view key) const noexcept;
+    // The key of the day at 1-based `position`.
+    std::string Key(int position) const;
+
+private:
+    friend class clsLunarCLD;
+
+    std::array<clsLunarCLD, kCells> cells_;
+    std::array<int8_t, kCells> keyDay_{}, keyMonth_{};  // a grid's days are 0 to 31, its months 0 to 12
+    int count_ = 0;
+};
 
 // The ten stems (index 1 to 10) and twelve branches (index 1 to 12), TCVN3.
 const std::string& CanNames(int index);

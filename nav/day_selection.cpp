@@ -35,11 +35,12 @@ void StepList(forms::ComboBox& cbo, int step) {
 // span) along without loading again.
 void frmCalendar::SelectNgay() {
     if (IndexHover < 1 || IndexHover > 42 || !ColObjLichLoad || IndexHover > ColObjLichLoad->Count()) return;
-    // Held by reference count: the load below replaces the collection.
-    const std::shared_ptr<engine::clsLunarCLD> cell = ColObjLichLoad->Item(IndexHover);
-    if (cell->DaySC() == 0) return;
+    // The grid is held here: the load below replaces it.
+    const std::shared_ptr<engine::DayGrid> grid = ColObjLichLoad;
+    const engine::clsLunarCLD& cell = grid->Item(IndexHover);
+    if (cell.DaySC() == 0) return;
     const int16_t target = static_cast<int16_t>(IndexHover);
-    if (cell->flagCurrMonth == 0) {
+    if (cell.flagCurrMonth == 0) {
         if (IndexFocus != 0) {
             FillNgay(IndexFocus, 0);
             PrintNgay(IndexFocus, 0);
@@ -50,17 +51,17 @@ void frmCalendar::SelectNgay() {
         NotifyFocusDay();
         return;
     }
-    if (cell->flagCurrMonth != 1 && cell->flagCurrMonth != 2) return;
+    if (cell.flagCurrMonth != 1 && cell.flagCurrMonth != 2) return;
 
-    const int32_t year = cell->YearSC();
-    const int32_t month = cell->MonthSC();
-    IndexFocus = static_cast<int16_t>(cell->DaySC());
+    const int32_t year = cell.YearSC();
+    const int32_t month = cell.MonthSC();
+    IndexFocus = static_cast<int16_t>(cell.DaySC());
     LoadObjLich(year, month, IndexFocus);
     DrawNgay();
     flagSetThang = true;
     cboThang.ListIndex(month - 1);
     flagSetThang = false;
-    const bool newYear = (month == 12 && cell->flagCurrMonth == 1) || (month == 1 && cell->flagCurrMonth == 2);
+    const bool newYear = (month == 12 && cell.flagCurrMonth == 1) || (month == 1 && cell.flagCurrMonth == 2);
     if (newYear) {
         const int16_t k = nav::FindItemData(cboNam, year);
         if (k == -1) {

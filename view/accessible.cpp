@@ -28,7 +28,7 @@ std::wstring Spoken(std::string_view text) { return forms::ToWide(text, forms::T
 // The day in a cell of the loaded grid; nullptr for none.
 const engine::clsLunarCLD* DayOf(const frmCalendar& f, long cell) {
     if (!f.ColObjLichLoad || cell < 1 || cell > kCells || cell > f.ColObjLichLoad->Count()) return nullptr;
-    return f.ColObjLichLoad->Item(static_cast<int32_t>(cell)).get();
+    return &f.ColObjLichLoad->Item(static_cast<int32_t>(cell));
 }
 
 // A cell outside the calendar's range (before 1 January 1 or after

@@ -34,7 +34,7 @@ std::string Trim(const std::string& s) {
 // a non-zero TextColor (the selected look) colours the other days.
 void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (!ValidCell(ColObjLichLoad, index)) return;
-    const engine::clsLunarCLD& d = *ColObjLichLoad->Item(index);
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
     if (d.DaySC() == 0) return;
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
     const view::SizeModeLook& look = view::LookOf(SizeMode);
@@ -80,7 +80,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
 // (selected, which also draws the focus frame while the grid has the focus).
 void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
     if (!ValidCell(ColObjLichLoad, index) || Focused > 1) return;
-    const engine::clsLunarCLD& d = *ColObjLichLoad->Item(index);
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
     const bool today = d.flagCurrMonth == 0 && r.IsToday != 0;
     if (Focused == 0) {

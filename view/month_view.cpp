@@ -30,7 +30,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     const forms::Date today = forms::App().Today();
     if (today.Month == mThangDL && today.Year == mNamDL) {
         const std::string key = CellKey(today.Day, today.Month);
-        IndexToday = ColObjLichLoad->Item(key)->IndexInColl;
+        IndexToday = ColObjLichLoad->Item(key).IndexInColl;
         ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
     } else if (IndexToday != 0) {
         ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
@@ -39,7 +39,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
 
     if (IndexNew != 0) {
         const std::string key = CellKey(IndexNew, mThangDL);
-        IndexNew = ColObjLichLoad->Item(key)->IndexInColl;
+        IndexNew = ColObjLichLoad->Item(key).IndexInColl;
     }
 }
 

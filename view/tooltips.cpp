@@ -70,7 +70,7 @@ std::string DayTipTitle(const engine::clsLunarCLD& d) {
 // The tip of cell mID, over the cell's fill.  A blank cell gets an empty tip.
 void frmCalendar::FillTootipREC(int16_t mID) {
     if (!ColObjLichLoad || mID < 1 || mID > ColObjLichLoad->Count()) return;
-    const engine::clsLunarCLD& d = *ColObjLichLoad->Item(mID);
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(mID);
     const NgayREC& r = ListNgayREC[mID];
     objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
                                 static_cast<int32_t>(Nearest(TinhTopNgay(mID))),

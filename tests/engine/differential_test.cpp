@@ -77,7 +77,7 @@ TEST(Differential, EveryCellOfEveryGridMatchesTheReferenceGrid) {
             const auto ref = ReferenceGrid(y, m);
             const engine::MonthLayout* checkedLayout = nullptr;
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD& c = *grid->Item(i);
+                const engine::clsLunarCLD& c = grid->Item(i);
                 const RefCell& r = ref[static_cast<size_t>(i - 1)];
                 const std::string where = std::to_string(y) + "-" + std::to_string(m) + " cell " + std::to_string(i);
                 ASSERT_EQ(grid->Key(i), r.key) << where;

@@ -25,13 +25,13 @@ std::string Key(int d, int m) {
 // Number of leading cells of the previous month (or blank) and of trailing cells.
 std::pair<int, int> Ends(const engine::DayGrid& g) {
     int front = 0, back = 0;
-    for (int i = 1; i <= 42 && g.Item(i)->flagCurrMonth != 0; ++i) ++front;
-    for (int i = 42; i >= 1 && g.Item(i)->flagCurrMonth != 0; --i) ++back;
-    if (g.Item(1)->YearSC() == 0) front = 0;
-    while (front < 42 && g.Item(front + 1)->YearSC() == 0) ++front;  // blank front cells
-    if (g.Item(42)->YearSC() == 0) {
+    for (int i = 1; i <= 42 && g.Item(i).flagCurrMonth != 0; ++i) ++front;
+    for (int i = 42; i >= 1 && g.Item(i).flagCurrMonth != 0; --i) ++back;
+    if (g.Item(1).YearSC() == 0) front = 0;
+    while (front < 42 && g.Item(front + 1).YearSC() == 0) ++front;  // blank front cells
+    if (g.Item(42).YearSC() == 0) {
         back = 0;
-        while (back < 42 && g.Item(42 - back)->YearSC() == 0) ++back;
+        while (back < 42 && g.Item(42 - back).YearSC() == 0) ++back;
     }
     return {front, back};
 }
@@ -61,7 +61,7 @@ TEST(MonthGrid, EveryGridHoldsItsInvariants) {
             int front = 0, shown = 0;
             const engine::MonthLayout* sharedLayout = g.Find(Key(1, m))->ColMonthLC().get();
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD& c = *g.Item(i);
+                const engine::clsLunarCLD& c = g.Item(i);
                 const std::string where = std::to_string(y) + "-" + std::to_string(m) + " cell " + std::to_string(i);
                 if (c.YearSC() == 0) {  // blank cell at the ends of the calendar
                     ASSERT_TRUE((y == 1 && m == 1 && c.IndexInColl == 0) || (y == 2049 && m == 12)) << where;
@@ -149,30 +149,30 @@ TEST(MonthGrid, October1582SkipsTenDays) {
     const auto nov = Grid(1582, 11);
     ASSERT_TRUE(nov);
     const auto [front, back] = Ends(*nov);
-    EXPECT_EQ(nov->Item(front)->DaySC(), 31);
-    EXPECT_EQ(nov->Item(front)->MonthSC(), 10);
+    EXPECT_EQ(nov->Item(front).DaySC(), 31);
+    EXPECT_EQ(nov->Item(front).MonthSC(), 10);
     (void)back;
 }
 
 TEST(MonthGrid, NeighbouringYearsAndTheEndsOfTheCalendar) {
     const auto jan = Grid(2026, 1);
     ASSERT_TRUE(jan);
-    EXPECT_EQ(jan->Item(1)->YearSC(), 2025);
+    EXPECT_EQ(jan->Item(1).YearSC(), 2025);
     EXPECT_EQ(jan->Key(1).substr(3), "12");
     const auto dec = Grid(2026, 12);
     ASSERT_TRUE(dec);
-    EXPECT_EQ(dec->Item(42)->YearSC(), 2027);
+    EXPECT_EQ(dec->Item(42).YearSC(), 2027);
     EXPECT_EQ(dec->Key(42).substr(3), "01");
 
     const auto first = Grid(1, 1);  // 1 January of the year 1 is a Sunday: six blank cells
     ASSERT_TRUE(first);
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(first->Item(i)->YearSC(), 0) << i;
-        EXPECT_EQ(first->Item(i)->DaySC(), 0) << i;
-        EXPECT_TRUE(first->Item(i)->DayCC().empty()) << i;
+        EXPECT_EQ(first->Item(i).YearSC(), 0) << i;
+        EXPECT_EQ(first->Item(i).DaySC(), 0) << i;
+        EXPECT_TRUE(first->Item(i).DayCC().empty()) << i;
         EXPECT_EQ(first->Key(i), Key(31 - 6 + i, 0)) << i;
     }
-    EXPECT_EQ(first->Item(7)->DaySC(), 1);
+    EXPECT_EQ(first->Item(7).DaySC(), 1);
     const auto last = Grid(2049, 12);
     ASSERT_TRUE(last);
     const auto [front, back] = Ends(*last);

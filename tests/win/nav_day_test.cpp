@@ -93,7 +93,7 @@ TEST_F(NavDay, ArrowsStopAtTheGridsEdgesAndAtBlankCells) {
     Go("1", "1");
     EXPECT_EQ(Shown(), "0001-01");
     FocusOn(1);
-    ASSERT_EQ(form->ColObjLichLoad->Item(form->IndexFocus - 1)->DaySC(), 0);
+    ASSERT_EQ(form->ColObjLichLoad->Item(form->IndexFocus - 1).DaySC(), 0);
     Key(VK_LEFT);
     EXPECT_EQ(FocusDay(), "0001-01-01");
     ClickCell(1);

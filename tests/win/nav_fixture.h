@@ -112,12 +112,12 @@ protected:
     }
 
     // The grid index of day d of the shown month.
-    int16_t CellOf(int d) const { return form->ColObjLichLoad->Item(shell::CellKey(d, form->ThangDCurr))->IndexInColl; }
+    int16_t CellOf(int d) const { return form->ColObjLichLoad->Item(shell::CellKey(d, form->ThangDCurr)).IndexInColl; }
 
     // The solar date of the focus day, "yyyy-mm-dd".
     std::string FocusDay() const {
         if (form->IndexFocus < 1) return "none";
-        const auto& d = *form->ColObjLichLoad->Item(form->IndexFocus);
+        const auto& d = form->ColObjLichLoad->Item(form->IndexFocus);
         return engine::FormatPad(d.YearSC(), 4) + "-" + engine::FormatPad(d.MonthSC(), 2) + "-" +
                engine::FormatPad(d.DaySC(), 2);
     }

@@ -429,7 +429,7 @@ TEST_F(ViewModel, TheEndsOfTheCalendarHaveBlankCellsWithoutTexts) {
                 form->PrintNgay(i, 0);
                 drawn = log.Records.size();
             }
-            const bool isBlank = form->ColObjLichLoad->Item(i)->DaySC() == 0;
+            const bool isBlank = form->ColObjLichLoad->Item(i).DaySC() == 0;
             blank += isBlank;
             EXPECT_EQ(drawn, isBlank ? 0u : 2u) << year << " cell " << i;
             // A blank cell is still filled.
