@@ -1,8 +1,5 @@
 #include "winsvc/flat_control.h"
 
-#include <ole2.h>
-#include <olectl.h>
-
 #include "base/errors.h"
 #include "forms/handles.h"
 #include "forms/units.h"
@@ -10,11 +7,10 @@
 namespace winsvc {
 namespace {
 
-// System colours as OLE colours.
-constexpr uint32_t kButtonFace = 0x8000000F;
-constexpr uint32_t kButtonShadow = 0x80000010;
-constexpr uint32_t kHighlight = 0x80000014;  // three-dimensional highlight
-constexpr uint32_t kWindowBackground = 0x80000005;
+constexpr forms::Color kButtonFace = forms::SystemColor(COLOR_BTNFACE);
+constexpr forms::Color kButtonShadow = forms::SystemColor(COLOR_BTNSHADOW);
+constexpr forms::Color kHighlight = forms::SystemColor(COLOR_BTNHIGHLIGHT);  // three-dimensional highlight
+constexpr forms::Color kWindowBackground = forms::SystemColor(COLOR_WINDOW);
 
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT kHoverPeriodMs = 10;
@@ -22,16 +18,9 @@ constexpr LONG_PTR kDropDownStyleBit = 0x2;  // CBS_DROPDOWN and CBS_DROPDOWNLIS
 
 enum PaintState { kFlat = 1, kHot = 2, kDown = 4 };
 
-// An OLE colour as a COLORREF; -1 when it cannot be translated.
-COLORREF Translate(uint32_t colour) {
-    COLORREF out = 0;
-    if (FAILED(OleTranslateColor(colour, nullptr, &out))) return static_cast<COLORREF>(-1);
-    return out;
-}
-
 // Draws a polyline in one solid one-pixel pen.
 void DrawLines(HDC dc, uint32_t colour, const POINT* points, int count) {
-    const forms::UniquePen pen(CreatePen(PS_SOLID, 1, Translate(colour)));
+    const forms::UniquePen pen(CreatePen(PS_SOLID, 1, forms::ToColorRef(colour)));
     const forms::SelectGuard select(dc, pen.get());
     MoveToEx(dc, points[0].x, points[0].y, nullptr);
     for (int i = 1; i < count; ++i) LineTo(dc, points[i].x, points[i].y);

@@ -95,7 +95,7 @@ private:
 
 // A one-pixel rectangle: the left and top edges in colour1, the right and
 // bottom edges in colour2 (left out when the rectangle has no width).
-// Colours are OLE colours (&H800000nn is system colour nn).
+// Colours are forms colours (forms::SystemColor for the system colours).
 void Frame3D(HDC dc, const RECT& rect, uint32_t colour1, uint32_t colour2);
 
 }  // namespace winsvc
