@@ -1,7 +1,5 @@
 #include "forms/window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -17,8 +15,6 @@ LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 namespace {
 
-// Subclass ids: the control itself and its parts.
-constexpr UINT_PTR kSubclassId = 0x4F534B00;
 constexpr const wchar_t* kOwnedMark = L"OskadelControl";
 
 // Class names and the texts given at creation are plain ASCII.
@@ -87,14 +83,30 @@ void Window::CreateSystem(const char* className, DWORD exStyle, DWORD style, con
                                 nullptr);
     if (!hwnd) return;
     hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetPropW(hwnd, kOwnedMark, reinterpret_cast<HANDLE>(1));
-    SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    Subclass(hwnd, 0);
 }
 
 void Window::SubclassPart(HWND part, UINT_PTR partId) {
     if (!part || partId == 0) return;
-    SetWindowSubclass(part, &Window::SubclassProc, kSubclassId + partId, reinterpret_cast<DWORD_PTR>(this));
+    Subclass(part, partId);
+}
+
+// The window procedure is replaced directly, with the object in the window's
+// user data, rather than through the common controls' subclass chain: that
+// chain looks its data up in a window property at every message, which under
+// Wine is a round trip to the window server.
+void Window::Subclass(HWND hwnd, UINT_PTR part) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProc)));
+    subclassed_.push_back(Subclassed{hwnd, part, previous});
+}
+
+const Window::Subclassed* Window::FindSubclassed(HWND hwnd) const noexcept {
+    for (const Subclassed& s : subclassed_)
+        if (s.hwnd == hwnd) return &s;
+    return nullptr;
 }
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -116,23 +128,23 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     return self->Dispatch(hwnd, 0, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR ref) {
-    auto* self = reinterpret_cast<Window*>(ref);
-    const UINT_PTR part = id - kSubclassId;
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const Subclassed* entry = self ? self->FindSubclassed(hwnd) : nullptr;
+    if (!entry) return DefWindowProcW(hwnd, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, &Window::SubclassProc, id);
-        if (part == 0) {
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            RemovePropW(hwnd, kOwnedMark);
-            self->hwnd_ = nullptr;
-            const LRESULT r = DefSubclassProc(hwnd, msg, wParam, lParam);
-            self->OnDestroyed();
-            return r;
-        }
-        return DefSubclassProc(hwnd, msg, wParam, lParam);
+        // The window keeps this procedure to its end; the object lets go.
+        const Subclassed gone = *entry;
+        std::erase_if(self->subclassed_, [hwnd](const Subclassed& s) { return s.hwnd == hwnd; });
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        if (gone.part != 0) return CallWindowProcW(gone.previous, hwnd, msg, wParam, lParam);
+        RemovePropW(hwnd, kOwnedMark);
+        self->hwnd_ = nullptr;
+        const LRESULT r = CallWindowProcW(gone.previous, hwnd, msg, wParam, lParam);
+        self->OnDestroyed();
+        return r;
     }
-    return self->Dispatch(hwnd, part, msg, wParam, lParam);
+    return self->Dispatch(hwnd, entry->part, msg, wParam, lParam);
 }
 
 LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -141,7 +153,9 @@ LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPAR
 
 LRESULT Window::Default(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!system_ && hwnd == hwnd_) return DefWindowProcW(hwnd, msg, wParam, lParam);
-    return DefSubclassProc(hwnd, msg, wParam, lParam);
+    if (const Subclassed* entry = FindSubclassed(hwnd))
+        return CallWindowProcW(entry->previous, hwnd, msg, wParam, lParam);
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 bool Window::OnReflect(UINT, WPARAM, LPARAM, LRESULT&) { return false; }

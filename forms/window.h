@@ -1,11 +1,13 @@
 // One C++ object per window.  Windows of our own classes find their object
 // through the user data set at WM_NCCREATE; system controls (edit, combo box,
-// button, static) are subclassed and carry the object as subclass data.  Both
+// button, static) are subclassed and carry the object as their user data.  Both
 // are cleared at WM_NCDESTROY, so a destroyed window never reaches a stale
 // object.  Raw WPARAM/LPARAM stay in the message handlers of forms/.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 namespace forms {
 
@@ -54,12 +56,21 @@ protected:
 
 private:
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR ref);
+    // A window whose procedure this object replaced: the control or a part.
+    struct Subclassed {
+        HWND hwnd;
+        UINT_PTR part;
+        WNDPROC previous;
+    };
+
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    void Subclass(HWND hwnd, UINT_PTR part);
+    const Subclassed* FindSubclassed(HWND hwnd) const noexcept;
     LRESULT Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_ = nullptr;
     bool system_ = false;
+    std::vector<Subclassed> subclassed_;
 };
 
 }  // namespace forms
