@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "forms/handles.h"
+#include "forms/units.h"
 
 #include "resources/resource_ids.h"
 
@@ -61,8 +62,7 @@ bool IsFontFamilyInstalled(const char* face) {
     lf.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
     int count = 0;
-    const WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.get(), &lf, CountFamily, reinterpret_cast<LPARAM>(&count), 0);
+    EnumFontFamiliesExA(ScreenDc(), &lf, CountFamily, reinterpret_cast<LPARAM>(&count), 0);
     return count > 0;
 }
 

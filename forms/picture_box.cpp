@@ -13,10 +13,7 @@ PictureBox::PictureBox(Container& parent, int scaleMode) : WindowControl(parent)
     BackColor(SystemColor(COLOR_BTNFACE));
     ForeColor(SystemColor(COLOR_BTNTEXT));
     HWND parentWindow = parent.ContainerWindow();
-    {
-        const WindowDc screen(nullptr);
-        dc_.reset(CreateCompatibleDC(screen.get()));
-    }
+    dc_.reset(CreateCompatibleDC(ScreenDc()));
     originalFont_ = GetCurrentObject(dc_.get(), OBJ_FONT);
     originalPen_ = GetCurrentObject(dc_.get(), OBJ_PEN);
     originalBitmap_ = GetCurrentObject(dc_.get(), OBJ_BITMAP);
@@ -78,9 +75,8 @@ void PictureBox::ResizeImage() {
     const SIZE want{rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1};
     if (bitmap_ && want.cx == imageSize_.cx && want.cy == imageSize_.cy) return;
 
-    const WindowDc screen(nullptr);
-    UniqueBitmap next(CreateCompatibleBitmap(screen.get(), want.cx, want.cy));
-    UniqueMemoryDc tmp(CreateCompatibleDC(screen.get()));
+    UniqueBitmap next(CreateCompatibleBitmap(ScreenDc(), want.cx, want.cy));
+    UniqueMemoryDc tmp(CreateCompatibleDC(ScreenDc()));
     {
         const SelectGuard sel(tmp.get(), next.get());
         const RECT all{0, 0, want.cx, want.cy};

@@ -11,14 +11,19 @@ constexpr int kDesignDpi = 96;
 // directions.
 int& CurrentDpi() {
     static int dpi = [] {
-        const WindowDc dc(nullptr);
-        const int screen = dc.get() ? GetDeviceCaps(dc.get(), LOGPIXELSY) : kDesignDpi;
+        const HDC dc = ScreenDc();
+        const int screen = dc ? GetDeviceCaps(dc, LOGPIXELSY) : kDesignDpi;
         return screen > 0 ? screen : kDesignDpi;
     }();
     return dpi;
 }
 
 }  // namespace
+
+HDC ScreenDc() {
+    static const WindowDc screen(nullptr);
+    return screen.get();
+}
 
 int ScreenDpi() { return CurrentDpi(); }
 

@@ -19,6 +19,12 @@ void ScreenDpi(int dpi);
 // one is exactly as given.
 int ScalePx(int pixels);
 
+// The screen's device context, got at first use and kept for the life of
+// the program: bitmaps and memory DCs in the screen's format are made from
+// it, and fonts are looked up on it.  Getting a screen DC each time costs a
+// round trip to the window server under Wine (several, in fact).
+HDC ScreenDc();
+
 // Twips per pixel: 1440 / logical DPI (15 at 96 DPI).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
