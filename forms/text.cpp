@@ -2,6 +2,7 @@
 
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
+#include "forms/window.h"
 
 namespace forms {
 
@@ -28,15 +29,21 @@ std::string FromWide(std::wstring_view text, TextFace face) {
     return out;
 }
 
+// The text messages go to the window procedure directly (CallProc): the
+// window is ours, and GetWindowText and SetWindowText would send them
+// through the thread's message hooks.
 std::string ReadWindowText(HWND hwnd, TextFace face) {
     if (!hwnd) return {};
-    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    s.resize(static_cast<size_t>(GetWindowTextW(hwnd, s.data(), static_cast<int>(s.size()))));
+    const LRESULT length = CallProc(hwnd, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring s(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const LRESULT got =
+        CallProc(hwnd, WM_GETTEXT, static_cast<WPARAM>(s.size()), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<size_t>(got > 0 ? got : 0));
     return FromWide(s, face);
 }
 
 void WriteWindowText(HWND hwnd, std::string_view text, TextFace face) {
-    if (hwnd) SetWindowTextW(hwnd, ToWide(text, face).c_str());
+    if (hwnd) CallProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ToWide(text, face).c_str()));
 }
 
 }  // namespace forms
