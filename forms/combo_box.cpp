@@ -94,6 +94,8 @@ void ComboBox::Clear() {
     newIndex_ = -1;
 }
 
+void ComboBox::ListRedraw(bool on) const { ToList(WM_SETREDRAW, on ? TRUE : FALSE, 0); }
+
 int ComboBox::ListCount() const { return static_cast<int>(data_.size()); }
 
 std::string ComboBox::List(int index) const {

@@ -34,6 +34,9 @@ public:
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int index);
     void Clear();
+    // Whether the list updates its scroll bar and redraws at every change:
+    // off while a long list is filled, then on again (it catches up then).
+    void ListRedraw(bool on) const;
     int ListCount() const;
     std::string List(int index) const;
     int32_t ItemData(int index) const;
