@@ -1,6 +1,7 @@
 #include "forms/platform.h"
 
 #include "forms/text.h"
+#include "forms/window.h"
 
 namespace forms {
 namespace {
@@ -78,8 +79,10 @@ private:
         if (!GetCursorPos(&pt)) return;
         HWND h = WindowFromPoint(pt);
         if (!h || GetWindowThreadProcessId(h, nullptr) != GetCurrentThreadId()) return;
-        const LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-        SendMessageA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, WM_MOUSEMOVE));
+        // Straight to the window's procedure: a window of this thread needs
+        // none of the thread's message hooks for this.
+        const LRESULT hit = CallProc(h, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+        CallProc(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, WM_MOUSEMOVE));
     }
 };
 
