@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "forms/handles.h"
 #include "forms/units.h"
+#include "forms/window.h"
 
 namespace winsvc {
 namespace {
@@ -142,7 +143,10 @@ void clsFlatControl::UnhookControl() noexcept {
 }
 
 bool clsFlatControl::DroppedDown() const {
-    return bCombo && hWndCtl && SendMessageA(hWndCtl, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    // Asked of the control's procedure directly: the state is read at every
+    // paint and pointer move, and a message through the thread's hooks is a
+    // round trip to the window server under Wine.
+    return bCombo && hWndCtl && forms::CallProc(hWndCtl, CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
 bool clsFlatControl::Focused() const {
