@@ -10,12 +10,7 @@ EXE=$1 PROBE=$2 ART=$3
 WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
 OUT=$(mktemp -d)
-fails=0
-passes=0
-
-check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
-  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1"; else fails=$((fails + 1)); echo "FAIL $1: $3"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 probe() { "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 field() { echo "$2" | cut -d' ' -f"$1"; }  # field N LINE (space-separated)
@@ -31,14 +26,7 @@ wait_grid() {
 
 faketime '2020-06-08 09:00:00' "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
 PID=$!
-win=""
-for _ in $(seq 1 120); do
-  win=$(xdotool search --name "Oskadel 0001 - 2049" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.5
-done
-[ -n "$win" ]; check "the window comes up" $? "no window after 60 s"
-[ -z "$win" ] && exit 1
+wait_main_window
 
 wait_grid "Tháng 6 năm 2020"; check "the grid is a table named after the month" $? "$(probe grid | head -1)"
 grid=$(probe grid)
@@ -99,6 +87,4 @@ import -window root "$ART/a11y-today.png" 2>/dev/null
 
 kill "$PID" 2>/dev/null
 wait "$PID" 2>/dev/null
-rm -rf "$OUT"
-echo "$passes passed, $fails failed"
-[ "$fails" -eq 0 ]
+report_checks

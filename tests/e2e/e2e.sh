@@ -16,12 +16,7 @@ mkdir -p "$ART"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 link_tahoma
 OUT=$(mktemp -d)
-fails=0
-passes=0
-
-check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
-  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 probe() {  # writes the window list to $OUT/probe.txt (optionally of the window captioned $1)
   "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"
@@ -124,14 +119,7 @@ start_program() {  # start_program [fake-clock-time]: starts oskadel.exe, sets P
 }
 
 start_program
-win=""
-for _ in $(seq 1 120); do
-  win=$(xdotool search --name "Oskadel 0001 - 2049" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.5
-done
-[ -n "$win" ]; check "the window comes up" $? "no window after 60 s"
-[ -z "$win" ] && exit 1
+wait_main_window
 today_year=$(date +%Y); today_month=$((10#$(date +%m))); today_day=$((10#$(date +%d)))
 # Ready once the month selector shows this month (a loaded machine is slow).
 poll 60 wait_combo 1 "$today_month"
@@ -485,6 +473,4 @@ done
 check "the program then ends cleanly" $? "exit code '$code', log: $(head -c 300 "$OUT/program.log")"
 kill "$PID" 2>/dev/null
 
-rm -rf "$OUT"
-echo "$passes passed, $fails failed"
-[ "$fails" -eq 0 ]
+report_checks

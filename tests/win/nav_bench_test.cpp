@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nav_fixture.h"
@@ -48,20 +49,26 @@ void ProbeFill(HWND combo, int first, int last) {
     }
 }
 
+// Fills `combo` with the years 1-2049 and then 1800-2010; the ms each took.
+std::pair<double, double> TimeFills(HWND combo) {
+    LARGE_INTEGER t0, t1, t2;
+    QueryPerformanceCounter(&t0);
+    ProbeFill(combo, 1, 2049);
+    QueryPerformanceCounter(&t1);
+    ProbeFill(combo, 1800, 2010);
+    QueryPerformanceCounter(&t2);
+    return {Millis(t0, t1), Millis(t1, t2)};
+}
+
 DWORD WINAPI ProbeThread(void* param) {
     auto* times = static_cast<ProbeTimes*>(param);
     HWND frame = CreateWindowExA(0, "STATIC", "probe", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, 0, 0, 100, 200,
                                  frame, nullptr, nullptr, nullptr);
     for (int round = 0; round < kRounds; ++round) {
-        LARGE_INTEGER t0, t1, t2;
-        QueryPerformanceCounter(&t0);
-        ProbeFill(combo, 1, 2049);
-        QueryPerformanceCounter(&t1);
-        ProbeFill(combo, 1800, 2010);
-        QueryPerformanceCounter(&t2);
-        times->wide.push_back(Millis(t0, t1));
-        times->narrow.push_back(Millis(t1, t2));
+        const auto [wide, narrow] = TimeFills(combo);
+        times->wide.push_back(wide);
+        times->narrow.push_back(narrow);
     }
     DestroyWindow(frame);
     return 0;
@@ -97,19 +104,14 @@ TEST_F(NavBench, DISABLED_SpanChangeMedian) {
     // tooltip's hook makes every message a round trip (one round: it is slow).
     HWND plain = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VSCROLL | CBS_DROPDOWN, 0, 0, 100, 200, form->hWnd(),
                                  nullptr, nullptr, nullptr);
-    LARGE_INTEGER h0, h1, h2;
-    QueryPerformanceCounter(&h0);
-    ProbeFill(plain, 1, 2049);
-    QueryPerformanceCounter(&h1);
-    ProbeFill(plain, 1800, 2010);
-    QueryPerformanceCounter(&h2);
+    const auto [plainWide, plainNarrow] = TimeFills(plain);
     DestroyWindow(plain);
 
     const double w = Median(wide), n = Median(narrow), pw = Median(probe.wide), pn = Median(probe.narrow);
     std::printf("span 1-2049:    %7.1f ms median, probe without hook %6.1f ms, ratio %.2f (%d rounds)\n", w, pw,
                 w / pw, kRounds);
     std::printf("span 1800-2010: %7.1f ms median, probe without hook %6.1f ms, ratio %.2f\n", n, pn, n / pn);
-    std::printf("plain fill under the hook: %.1f ms (1-2049), %.1f ms (1800-2010)\n", Millis(h0, h1), Millis(h1, h2));
+    std::printf("plain fill under the hook: %.1f ms (1-2049), %.1f ms (1800-2010)\n", plainWide, plainNarrow);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+# What the end-to-end scripts share: counting checks and waiting for the main
+# window.  Sourced; the script sets OUT before and reports with report_checks.
+fails=0
+passes=0
+
+check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
+  if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
+}
+
+# Waits up to 60 s for the main window and sets `win` to it; ends the script
+# when none comes.
+wait_main_window() {
+  win=""
+  for _ in $(seq 1 120); do
+    win=$(xdotool search --name "Oskadel 0001 - 2049" 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.5
+  done
+  [ -n "$win" ]; check "the window comes up" $? "no window after 60 s"
+  [ -n "$win" ] || exit 1
+}
+
+# Removes the scratch folder, prints the tally and ends with its verdict.
+report_checks() {
+  rm -rf "$OUT"
+  echo "$passes passed, $fails failed"
+  [ "$fails" -eq 0 ]
+}
