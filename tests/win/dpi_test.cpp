@@ -18,6 +18,7 @@
 
 #include "base/rounding.h"
 #include "forms/fonts.h"
+#include "forms/text.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "test_platform.h"
@@ -159,7 +160,9 @@ SIZE ReferenceInk(const forms::FontDesc& font, const std::string& text) {
     const forms::UniqueFont f = forms::CreateFontFor(font);
     SIZE extent = {};
     HGDIOBJ oldFont = SelectObject(mem, f.get());
-    GetTextExtentPoint32A(mem, text.data(), static_cast<int>(text.size()), &extent);
+    // Through the program's text boundary, as the window draws it.
+    const std::wstring wide = forms::ToWide(text, forms::TextFaceOf(font.Name));
+    GetTextExtentPoint32W(mem, wide.data(), static_cast<int>(wide.size()), &extent);
     const int w = extent.cx * 2 + 20, h = extent.cy * 2 + 20;
     HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
     HGDIOBJ oldBmp = SelectObject(mem, bmp);
@@ -167,7 +170,7 @@ SIZE ReferenceInk(const forms::FontDesc& font, const std::string& text) {
     FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(mem, TRANSPARENT);
     SetTextColor(mem, RGB(0, 0, 0));
-    TextOutA(mem, 10, 10, text.data(), static_cast<int>(text.size()));
+    TextOutW(mem, 10, 10, wide.data(), static_cast<int>(wide.size()));
     const Pixels p = Grab(mem, 0, 0, w, h);
     SelectObject(mem, oldBmp);
     SelectObject(mem, oldFont);
