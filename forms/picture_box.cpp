@@ -20,7 +20,6 @@ PictureBox::PictureBox(Container& parent, int scaleMode) : WindowControl(parent)
     SetBkMode(dc_.get(), TRANSPARENT);
     CreateOwn("OskadelPicture", 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, InitialRect(),
               parentWindow, "");
-    ResizeImage();
     Created();
 }
 
@@ -66,9 +65,17 @@ void PictureBox::FontBold(bool bold) {
     Font(f);
 }
 
-// Keeps the image the size of the client area; what fits of the old image
-// stays, the rest is the back colour.
-void PictureBox::ResizeImage() {
+// The image follows the client area: after a resize it is made again, at
+// the client size, when it is next drawn on, read or painted, so a window
+// laid out in several steps makes one image rather than one per step.  What
+// fits of the old image stays, the rest is the back colour.
+HDC PictureBox::Image() const {
+    if (imageStale_) SyncImage();
+    return dc_.get();
+}
+
+void PictureBox::SyncImage() const {
+    imageStale_ = false;
     if (!dc_) return;
     RECT rc = {};
     if (hWnd()) GetClientRect(hWnd(), &rc);
@@ -76,22 +83,26 @@ void PictureBox::ResizeImage() {
     if (bitmap_ && want.cx == imageSize_.cx && want.cy == imageSize_.cy) return;
 
     UniqueBitmap next(CreateCompatibleBitmap(ScreenDc(), want.cx, want.cy));
-    UniqueMemoryDc tmp(CreateCompatibleDC(ScreenDc()));
-    {
+    const RECT all{0, 0, want.cx, want.cy};
+    if (bitmap_) {
+        UniqueMemoryDc tmp(CreateCompatibleDC(ScreenDc()));
         const SelectGuard sel(tmp.get(), next.get());
-        const RECT all{0, 0, want.cx, want.cy};
         SetDCBrushColor(tmp.get(), ToColorRef(WindowControl::BackColor()));
         FillRect(tmp.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        if (bitmap_) BitBlt(tmp.get(), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
+        BitBlt(tmp.get(), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
     }
     SelectObject(dc_.get(), next.get());
+    if (!bitmap_) {
+        SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
+        FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
     bitmap_ = std::move(next);
     imageSize_ = want;
     Dirty();
 }
 
 // Drawing marks the window for a repaint once; the paint copies the image.
-void PictureBox::Dirty() {
+void PictureBox::Dirty() const {
     if (dirty_ || !hWnd()) return;
     InvalidateRect(hWnd(), nullptr, FALSE);
     dirty_ = true;
@@ -149,58 +160,69 @@ HPEN PictureBox::PenFor(COLORREF color, int width) {
 }
 
 void PictureBox::Cls() {
-    if (!dc_ || !bitmap_) return;
-    const RECT all{0, 0, imageSize_.cx, imageSize_.cy};
-    SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
-    FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (!dc_ || !hWnd()) return;
+    if (imageStale_) {
+        // The image to be made next starts all in the back colour: nothing
+        // of the old one is kept.
+        SelectObject(dc_.get(), originalBitmap_);
+        bitmap_.reset();
+    } else {
+        const RECT all{0, 0, imageSize_.cx, imageSize_.cy};
+        SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
+        FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
     Dirty();
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
+    const HDC image = Image();
     const POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
-    SelectObject(dc_.get(), PenFor(ToColorRef(color), drawWidth_));
-    MoveToEx(dc_.get(), a.x, a.y, nullptr);
-    LineTo(dc_.get(), b.x, b.y);
-    SelectObject(dc_.get(), originalPen_);
+    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
+    MoveToEx(image, a.x, a.y, nullptr);
+    LineTo(image, b.x, b.y);
+    SelectObject(image, originalPen_);
     CurrentX = x2;
     CurrentY = y2;
     Dirty();
 }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, Color color) {
+    const HDC image = Image();
     POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (a.x > b.x) std::swap(a.x, b.x);
     if (a.y > b.y) std::swap(a.y, b.y);
-    SelectObject(dc_.get(), PenFor(ToColorRef(color), drawWidth_));
-    const HGDIOBJ oldBrush = SelectObject(dc_.get(), GetStockObject(NULL_BRUSH));
-    Rectangle(dc_.get(), a.x, a.y, b.x + 1, b.y + 1);
-    SelectObject(dc_.get(), oldBrush);
-    SelectObject(dc_.get(), originalPen_);
+    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
+    const HGDIOBJ oldBrush = SelectObject(image, GetStockObject(NULL_BRUSH));
+    Rectangle(image, a.x, a.y, b.x + 1, b.y + 1);
+    SelectObject(image, oldBrush);
+    SelectObject(image, originalPen_);
     CurrentX = x2;
     CurrentY = y2;
     Dirty();
 }
 
 void PictureBox::FillBox(double x1, double y1, double x2, double y2, Color color) {
+    const HDC image = Image();
     POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (a.x > b.x) std::swap(a.x, b.x);
     if (a.y > b.y) std::swap(a.y, b.y);
     const RECT rc{a.x, a.y, b.x + 1, b.y + 1};
-    SetDCBrushColor(dc_.get(), ToColorRef(color));
-    FillRect(dc_.get(), &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(image, ToColorRef(color));
+    FillRect(image, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     CurrentX = x2;
     CurrentY = y2;
     Dirty();
 }
 
 void PictureBox::Print(const std::string& text) {
+    const HDC image = Image();
     const POINT p = ToPixel(CurrentX, CurrentY);
     SelectDrawingFont();
-    SetTextColor(dc_.get(), ToColorRef(ForeColor()));
+    SetTextColor(image, ToColorRef(ForeColor()));
     const std::wstring wide = ToWide(text, Face());
-    TextOutW(dc_.get(), p.x, p.y, wide.data(), static_cast<int>(wide.size()));
+    TextOutW(image, p.x, p.y, wide.data(), static_cast<int>(wide.size()));
     CurrentX = ScaleLeft();
     CurrentY += TextHeight(text);
     Dirty();
@@ -222,14 +244,16 @@ PictureBox::InkExtent PictureBox::Ink(const std::string& text) {
 double PictureBox::TextHeight(const std::string& /*text*/) { return LineHeight() * UnitsPerPixelY(); }
 
 COLORREF PictureBox::Point(double x, double y) const {
+    const HDC image = Image();
     const POINT p = ToPixel(x, y);
     if (p.x < 0 || p.y < 0 || p.x >= imageSize_.cx || p.y >= imageSize_.cy) return CLR_INVALID;
-    return GetPixel(dc_.get(), p.x, p.y);
+    return GetPixel(image, p.x, p.y);
 }
 
 HDC PictureBox::hDC() {
+    const HDC image = Image();
     Dirty();
-    return dc_.get();
+    return image;
 }
 
 void PictureBox::Refresh() {
@@ -244,19 +268,23 @@ LRESULT PictureBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam,
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT: {
+            const HDC image = Image();  // a new image invalidates the whole window before the paint begins
             const PaintGuard paint(hwnd);
             dirty_ = false;
             const RECT& r = paint.Rect();
-            BitBlt(paint.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top, SRCCOPY);
+            BitBlt(paint.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, image, r.left, r.top, SRCCOPY);
             for (Control* c : Controls())
                 if (auto* img = dynamic_cast<ImageArea*>(c)) img->PaintInto(paint.get());
             return 0;
         }
-        case WM_PRINTCLIENT:
-            BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
+        case WM_PRINTCLIENT: {
+            const HDC image = Image();
+            BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, imageSize_.cx, imageSize_.cy, image, 0, 0, SRCCOPY);
             return 0;
+        }
         case WM_SIZE: {
-            ResizeImage();
+            imageStale_ = true;
+            Dirty();
             const SIZE now{LOWORD(lParam), HIWORD(lParam)};
             if (now.cx != lastSize_.cx || now.cy != lastSize_.cy) {
                 lastSize_ = now;

@@ -75,7 +75,10 @@ public:
     std::function<void()> Resize;
 
     // Size of the image bitmap in pixels.
-    SIZE ImageSize() const noexcept { return imageSize_; }
+    SIZE ImageSize() const {
+        Image();
+        return imageSize_;
+    }
 
     // The drawing fonts are made again, at the new DPI, when next used.
     void DpiChanged(int oldDpi, int newDpi) override;
@@ -88,8 +91,9 @@ protected:
     void ColorsChanged() override {}
 
 private:
-    void ResizeImage();
-    void Dirty();
+    HDC Image() const;
+    void SyncImage() const;
+    void Dirty() const;
     POINT ToPixel(double x, double y) const;
     HFONT SelectDrawingFont();
     LONG MeasureWidth(const std::string& text);
@@ -98,15 +102,17 @@ private:
 
     int border_ = 0;
     int drawWidth_ = 1;
-    SIZE imageSize_{0, 0};
+    // The image is made at the client size when first used after a resize.
+    mutable SIZE imageSize_{0, 0};
+    mutable bool imageStale_ = true;
     SIZE lastSize_{-1, -1};
-    bool dirty_ = false;  // the window has been invalidated since its last paint
+    mutable bool dirty_ = false;  // the window has been invalidated since its last paint
     FontCache fonts_;
     HFONT selectedFont_ = nullptr;
     std::map<std::pair<HFONT, std::string>, LONG> widths_;
     std::map<HFONT, LONG> heights_;
     std::map<std::pair<COLORREF, int>, UniquePen> pens_;
-    UniqueBitmap bitmap_;
+    mutable UniqueBitmap bitmap_;
     UniqueMemoryDc dc_;  // destroyed before the bitmap, pens and fonts it may hold
     HGDIOBJ originalBitmap_ = nullptr;
     HGDIOBJ originalFont_ = nullptr;

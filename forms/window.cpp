@@ -147,7 +147,25 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     return self->Dispatch(hwnd, entry->part, msg, wParam, lParam);
 }
 
+void Window::Watch(HWND hwnd, MessageWatch* watch) {
+    if (hwnd && watch) watches_.push_back(Watched{hwnd, watch});
+}
+
+void Window::Unwatch(const MessageWatch* watch) noexcept {
+    std::erase_if(watches_, [watch](const Watched& w) { return w.watch == watch; });
+}
+
 LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    for (size_t i = 0; i < watches_.size();) {
+        const Watched w = watches_[i];
+        if (w.hwnd == hwnd) {
+            LRESULT result = 0;
+            if (w.watch->Watch(hwnd, msg, wParam, lParam, result)) return result;
+        }
+        // A watch that let go while it handled the message (at the window's
+        // end) leaves its place to the next one.
+        if (i < watches_.size() && watches_[i].watch == w.watch) ++i;
+    }
     return OnMessage(hwnd, part, msg, wParam, lParam);
 }
 

@@ -18,6 +18,18 @@ namespace forms {
 // noticeable time.  Windows of other threads get a plain SendMessage.
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// Something that sees the messages of a window before the window's object
+// handles them (a screen-reader object, for one).  It needs no subclassing
+// of its own: the messages pass through the object anyway.
+class MessageWatch {
+public:
+    // True, with the message's result, when it has handled the message.
+    virtual bool Watch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+protected:
+    ~MessageWatch() = default;
+};
+
 class Window {
 public:
     Window(const Window&) = delete;
@@ -28,6 +40,11 @@ public:
     // The object of one of our windows (not of a subclassed part such as a
     // combo box's edit field), or nullptr.
     static Window* FromHandle(HWND hwnd) noexcept;
+
+    // Hands the messages of `hwnd` (this window or one of its parts) to
+    // `watch` first, the window's WM_NCDESTROY included, until Unwatch.
+    void Watch(HWND hwnd, MessageWatch* watch);
+    void Unwatch(const MessageWatch* watch) noexcept;
 
 protected:
     Window() = default;
@@ -71,6 +88,11 @@ private:
     HWND hwnd_ = nullptr;
     bool system_ = false;
     std::vector<Subclassed> subclassed_;
+    struct Watched {
+        HWND hwnd;
+        MessageWatch* watch;
+    };
+    std::vector<Watched> watches_;
 };
 
 }  // namespace forms

@@ -230,8 +230,9 @@ void frmCalendar::BindEvents() {
 }
 
 // Lays the window out, gives the selectors and the banner their flat look,
-// fills both selectors, sets up the day tooltips, draws the frame and shows
-// the current month, all before the window is first shown.
+// fills both selectors, draws the frame and shows the current month, all
+// before the window is first shown.  The day tooltips are made at their
+// first use (the first pointer move over the grid).
 void frmCalendar::InitFormLoad() {
     OnResize();
     AttachFlatLook();
@@ -243,7 +244,6 @@ void frmCalendar::InitFormLoad() {
     nav::FillCboNam(cboNam, static_cast<int32_t>(base::Nearest(engine::Val(txtTuNam.Text()))),
                     static_cast<int32_t>(base::Nearest(engine::Val(txtDenNam.Text()))));
     SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
-    SetupToolTip();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
     // The year is selected quietly; selecting the month then loads and draws

@@ -120,11 +120,12 @@ void frmCalendar::OnPicProgressResize() {
 
 // On a monitor of another scale the form has placed every control again;
 // the pane is laid out afresh at the new DPI, the size mode follows the
-// scaled thresholds and the day tooltips take their font at the new DPI.
+// scaled thresholds and the day tooltips (once made) take their font at the
+// new DPI.
 void frmCalendar::OnDpiChanged() {
     OnPicCalendarNenResize();
     OnPicCalendarResize();
-    SetupToolTip();
+    if (objToolTip_) SetupToolTip();
 }
 
 // The slider closes as soon as it loses the keyboard focus.

@@ -43,15 +43,17 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     }
 }
 
-// Paints every cell in its plain look, registers its tooltip and tells
+// Paints every cell in its plain look, registers its tooltip (once the
+// tooltip is made; making it registers the cells shown then) and tells
 // screen readers about the month's focus day; no cell shows the selected
 // look afterwards.
 void frmCalendar::DrawNgay() {
     if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
+    const bool tips = objToolTip_ != nullptr;
     for (int16_t i = 1; i <= 42; ++i) {
         FillNgay(i, 0);
         PrintNgay(i, 0);
-        FillTootipREC(i);
+        if (tips) FillTootipREC(i);
     }
     NotifyFocusDay();
 }

@@ -16,8 +16,16 @@ using engine::FormatPad;
 using base::Nearest;
 using base::tcvn3;
 
+// The tooltip is made at its first use, normally the pointer's first move
+// over the grid: it takes its settings and the shown month's cells then.
+// Until that moment there is no tooltip window to feed at each redraw and no
+// thread hook on every message the window sends, which keeps the start short.
 winsvc::clsToolTip& frmCalendar::objToolTip() {
-    if (!objToolTip_) objToolTip_ = std::make_unique<winsvc::clsToolTip>();
+    if (!objToolTip_) {
+        objToolTip_ = std::make_unique<winsvc::clsToolTip>();
+        SetupToolTip();
+        for (int16_t i = 1; i <= 42; ++i) FillTootipREC(i);
+    }
     return *objToolTip_;
 }
 
@@ -99,8 +107,14 @@ void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
             return;
         }
         picCalendar.MousePointer(forms::kPointerCustom);
+        const bool madeNow = !objToolTip_;
         objToolTip().ItemID(IndexHover - 1);
         objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
+        // A tooltip made by this move watches the grid from the next one on:
+        // it is told of this one, so that a pointer that comes to rest at
+        // once still gets its tip.
+        if (madeNow)
+            objToolTip().RelayMouseMove(picCalendar.hWnd(), static_cast<int>(Nearest(x)), static_cast<int>(Nearest(y)));
     } else {
         RowHover = ColHover = IndexHover = 0;
         picCalendar.MousePointer(forms::kPointerDefault);

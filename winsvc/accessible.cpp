@@ -1,14 +1,11 @@
 #include "winsvc/accessible.h"
 
-#include <commctrl.h>
 #include <ole2.h>
 
 #include <utility>
 
 namespace winsvc {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0x4F534B41;
 
 // Runs a default action from the message loop: a screen reader's call
 // returns at once, and whatever the action does (loading a month, moving the
@@ -352,8 +349,8 @@ private:
 
 }  // namespace
 
-AccessibleHost::AccessibleHost(HWND hwnd) : hwnd_(hwnd) {
-    if (hwnd_) SetWindowSubclass(hwnd_, &AccessibleHost::Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+AccessibleHost::AccessibleHost(forms::Window& owner, HWND hwnd) : owner_(&owner), hwnd_(hwnd) {
+    owner_->Watch(hwnd_, this);
 }
 
 AccessibleHost::~AccessibleHost() { Detach(); }
@@ -364,25 +361,29 @@ void AccessibleHost::Detach() noexcept {
         object_->Release();
         object_ = nullptr;
     }
-    if (hwnd_) RemoveWindowSubclass(hwnd_, &AccessibleHost::Proc, kSubclassId);
+    if (owner_) owner_->Unwatch(this);
+    owner_ = nullptr;
     hwnd_ = nullptr;
 }
 
-LRESULT CALLBACK AccessibleHost::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
-    auto* self = reinterpret_cast<AccessibleHost*>(ref);
+bool AccessibleHost::Watch(HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (!self->object_) self->object_ = self->NewObject();
-        if (self->object_) return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(self->object_));
-    } else if (msg == DefaultActionMessage()) {
-        self->OnDefaultAction(static_cast<long>(wParam));
-        return 0;
-    } else if (msg == WM_NCDESTROY) {
-        self->Detach();
+        if (!object_) object_ = NewObject();
+        if (!object_) return false;
+        result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object_));
+        return true;
     }
-    return DefSubclassProc(hwnd, msg, wParam, lParam);
+    if (msg == DefaultActionMessage()) {
+        OnDefaultAction(static_cast<long>(wParam));
+        result = 0;
+        return true;
+    }
+    if (msg == WM_NCDESTROY) Detach();
+    return false;
 }
 
-AccessibleWindow::AccessibleWindow(HWND hwnd, AccessibleContent& content) : AccessibleHost(hwnd), content_(content) {}
+AccessibleWindow::AccessibleWindow(forms::Window& owner, HWND hwnd, AccessibleContent& content)
+    : AccessibleHost(owner, hwnd), content_(content) {}
 
 void AccessibleWindow::Notify(DWORD event, long child) const {
     if (hWnd()) NotifyWinEvent(event, hWnd(), OBJID_CLIENT, child);
@@ -392,7 +393,8 @@ AccessibleObject* AccessibleWindow::NewObject() { return new DrawnObject(hWnd(),
 
 void AccessibleWindow::OnDefaultAction(long child) { content_.DoDefaultAction(child); }
 
-AccessibleName::AccessibleName(HWND hwnd, std::wstring name) : AccessibleHost(hwnd), name_(std::move(name)) {}
+AccessibleName::AccessibleName(forms::Window& owner, HWND hwnd, std::wstring name)
+    : AccessibleHost(owner, hwnd), name_(std::move(name)) {}
 
 AccessibleObject* AccessibleName::NewObject() { return new NamedObject(hWnd(), name_); }
 

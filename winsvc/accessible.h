@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "forms/window.h"
+
 namespace winsvc {
 
 // What a screen reader learns about a drawn client area.  Child 0
@@ -51,11 +53,13 @@ public:
 class AccessibleObject;
 
 // Answers WM_GETOBJECT for a window's client area with one accessible
-// object, made at the first request and kept for the window's life.  When
-// the window is destroyed, or this owner ends first, the object is
+// object, made at the first request and kept for the window's life.  The
+// host watches the window's messages through the window's forms object
+// (`owner`: the window's own, or the control whose part the window is).
+// When the window is destroyed, or this owner ends first, the object is
 // disconnected: a screen reader that still holds it gets errors
 // (CO_E_OBJNOTCONNECTED), never a freed window or content.
-class AccessibleHost {
+class AccessibleHost : private forms::MessageWatch {
 public:
     AccessibleHost(const AccessibleHost&) = delete;
     AccessibleHost& operator=(const AccessibleHost&) = delete;
@@ -65,16 +69,17 @@ public:
     HWND hWnd() const noexcept { return hwnd_; }
 
 protected:
-    explicit AccessibleHost(HWND hwnd);
+    AccessibleHost(forms::Window& owner, HWND hwnd);
     // A new object with one reference, which the host keeps.
     virtual AccessibleObject* NewObject() = 0;
     // A default action posted by the object.
     virtual void OnDefaultAction(long /*child*/) {}
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR ref);
+    bool Watch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Detach() noexcept;
 
+    forms::Window* owner_;
     HWND hwnd_;
     AccessibleObject* object_ = nullptr;
 };
@@ -83,7 +88,7 @@ private:
 // which must outlive this host.
 class AccessibleWindow final : public AccessibleHost {
 public:
-    AccessibleWindow(HWND hwnd, AccessibleContent& content);
+    AccessibleWindow(forms::Window& owner, HWND hwnd, AccessibleContent& content);
 
     // Raises a WinEvent (EVENT_OBJECT_*) for an item, 0 for the area.
     void Notify(DWORD event, long child) const;
@@ -99,7 +104,7 @@ private:
 // control's standard accessible object.
 class AccessibleName final : public AccessibleHost {
 public:
-    AccessibleName(HWND hwnd, std::wstring name);
+    AccessibleName(forms::Window& owner, HWND hwnd, std::wstring name);
 
 private:
     AccessibleObject* NewObject() override;

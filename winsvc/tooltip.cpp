@@ -195,6 +195,17 @@ LRESULT clsToolTip::Tell(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return proc ? CallWindowProcW(proc, hWndToolTip_, msg, wParam, lParam) : 0;
 }
 
+void clsToolTip::RelayMouseMove(HWND objHwnd, int x, int y) const {
+    MSG move = {};
+    move.hwnd = objHwnd;
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(x, y);
+    move.time = static_cast<DWORD>(GetMessageTime());
+    move.pt = POINT{x, y};
+    ClientToScreen(objHwnd, &move.pt);
+    Tell(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
 // The title of item ItemID with the icon, or no title when the item has none.
 void clsToolTip::ApplyTitle() {
     if (!hWndToolTip_) return;

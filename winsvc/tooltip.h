@@ -58,6 +58,9 @@ public:
     // again replaces its tool, so the control holds one tool per item.
     void SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_t tp, int32_t rght, int32_t btm,
                         const std::string& sTipText, bool bCenter, const std::string& Title);
+    // Hands the tooltip a pointer move over a tool's window (client
+    // coordinates), as its own watch of that window would.
+    void RelayMouseMove(HWND objHwnd, int x, int y) const;
 
     // Titles by item number; defining item k keeps the titles 0 to k only.
     const std::vector<std::string>& ItemTitles() const noexcept { return itemTitles_; }

@@ -8,7 +8,6 @@
 set -uo pipefail
 EXE=$1 PROBE=$2 ROUNDS=${3:-7}
 WINE=/usr/lib/wine/wine64
-TICK=$(getconf CLK_TCK)
 
 # Starts an exe, waits until a visible window of that title shows, prints the
 # process's processor time in ms at that moment, and closes the program.
@@ -22,16 +21,20 @@ cpu_to_shown() {
     [ -n "$win" ] && break
     sleep 0.01
   done
-  stat=$(cut -d' ' -f14,15 "/proc/$pid/stat" 2>/dev/null)
+  # The scheduler's run time of every thread, in nanoseconds: the tick
+  # counts of /proc/PID/stat are 10 ms coarse.
+  ns=$(cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}')
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   [ -n "$win" ] || { echo "no window: $exe" >&2; echo 0; return; }
-  set -- $stat
-  echo $(( ($1 + $2) * 1000 / TICK ))
+  echo $(( ns / 1000000 ))
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+# The pointer rests in a corner, away from where either window shows, so
+# that neither program starts with the pointer over one of its controls.
+xdotool mousemove 0 0
 cpu_to_shown "$PROBE" "Start probe" >/dev/null   # warm the caches once
 ours=() probes=()
 for _ in $(seq 1 "$ROUNDS"); do

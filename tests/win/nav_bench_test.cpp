@@ -1,7 +1,8 @@
 // Benchmark, not a test: applying the year span 1-2049 and then 1800-2010 in
-// the prepared window (the tooltip's message hook is in place, as in the
-// program), beside the same fills of a plain combo box by a thread with no
-// hook, measured in one run.  Disabled by default; run it with
+// the prepared window (the tooltip made, so its message hook is in place, as
+// in the program once the pointer has rested on the grid), beside the same
+// fills of a plain combo box by a thread with no hook, measured in one run.
+// Disabled by default; run it with
 //   win_tests.exe --gtest_also_run_disabled_tests --gtest_filter=NavBench*
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ DWORD WINAPI ProbeThread(void* param) {
 
 TEST_F(NavBench, DISABLED_SpanChangeMedian) {
     Start(2026, 12, 13);
+    form->objToolTip();  // made, with its hook, as after the pointer's first rest on the grid
     auto apply = [&](const char* first, const char* last) {
         LARGE_INTEGER t0, t1;
         QueryPerformanceCounter(&t0);

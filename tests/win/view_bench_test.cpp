@@ -17,6 +17,9 @@ namespace {
 using ViewBench = testwin::CalendarTest;
 
 TEST_F(ViewBench, DISABLED_MonthChangeMedian) {
+    // As after the pointer's first rest on the grid: the tooltip and its
+    // hook exist, and every redraw feeds it the 42 cells.
+    form->objToolTip();
     LARGE_INTEGER freq;
     QueryPerformanceFrequency(&freq);
     for (int mode = 1; mode <= 3; ++mode) {

@@ -7,11 +7,13 @@
 #include "base/tcvn3.h"
 #include "view_fixture.h"
 #include "winsvc/tooltip.h"
+#include "winsvc_test_support.h"
 
 namespace testwin {
 namespace {
 
 using base::tcvn3;
+using winsvc_test::PumpUntil;
 
 class DayTooltips : public CalendarTest {
 protected:
@@ -141,6 +143,33 @@ TEST_F(DayTooltips, HoverTracksTheCellUnderThePointer) {
     EXPECT_EQ(form->objToolTip().TxtColor(), 0x00FF0000);
     form->OnPicCalendarMouseMove(0, 0, 6 * cw + 5, 30);
     EXPECT_EQ(form->objToolTip().TxtColor(), 0x000000FF);
+}
+
+// The window starts without its tooltip, and so without the tooltip's thread
+// hook; the pointer's first move over the grid makes it, with every cell of
+// the shown month, and that one move is enough for the tip to come up.
+TEST_F(DayTooltips, AreMadeAtThePointersFirstMoveWhichAloneBringsUpTheTip) {
+    EXPECT_EQ(winsvc::ToolTipHook(), nullptr) << "the start makes no tooltip";
+    Show(2026, 6);
+    // The window shows in the screen's top left corner, away from the
+    // pointer (Wine moves the pointer only for a window in the foreground).
+    form->Left(0);
+    form->Top(0);
+    form->Show();
+    SetForegroundWindow(form->hWnd());
+    SetCursorPos(1200, 1000);
+    PumpUntil(200);
+    ASSERT_EQ(winsvc::ToolTipHook(), nullptr) << "nothing over the grid yet";
+
+    const int cell = CellOf(8, 6);
+    POINT p{static_cast<LONG>(form->TinhLeftNgay(cell) + form->CellWidth / 2),
+            static_cast<LONG>(form->TinhTopNgay(cell) + form->CellHeight / 2)};
+    ClientToScreen(form->picCalendar.hWnd(), &p);
+    SetCursorPos(p.x, p.y);
+    ASSERT_TRUE(PumpUntil(5000, [] { return winsvc::ToolTipHook() != nullptr; })) << "no tooltip made";
+    EXPECT_EQ(ToolCount(), 42);
+    EXPECT_EQ(form->objToolTip().ItemID(), cell - 1);
+    EXPECT_TRUE(PumpUntil(5000, [&] { return IsWindowVisible(Tip()) != FALSE; })) << "no tip without a second move";
 }
 
 TEST_F(DayTooltips, ReleaseDestroysTheWindowAndTheHook) {
