@@ -133,7 +133,10 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     const Subclassed* entry = self ? self->FindSubclassed(hwnd) : nullptr;
     if (!entry) return DefWindowProcW(hwnd, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
-        // The window keeps this procedure to its end; the object lets go.
+        // The window keeps this procedure to its end; its watches and then
+        // the object let go.
+        LRESULT ignored = 0;
+        self->TellWatches(hwnd, msg, wParam, lParam, ignored);
         const Subclassed gone = *entry;
         std::erase_if(self->subclassed_, [hwnd](const Subclassed& s) { return s.hwnd == hwnd; });
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -155,17 +158,20 @@ void Window::Unwatch(const MessageWatch* watch) noexcept {
     std::erase_if(watches_, [watch](const Watched& w) { return w.watch == watch; });
 }
 
-LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     for (size_t i = 0; i < watches_.size();) {
         const Watched w = watches_[i];
-        if (w.hwnd == hwnd) {
-            LRESULT result = 0;
-            if (w.watch->Watch(hwnd, msg, wParam, lParam, result)) return result;
-        }
+        if (w.hwnd == hwnd && w.watch->Watch(hwnd, msg, wParam, lParam, result)) return true;
         // A watch that let go while it handled the message (at the window's
         // end) leaves its place to the next one.
         if (i < watches_.size() && watches_[i].watch == w.watch) ++i;
     }
+    return false;
+}
+
+LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (TellWatches(hwnd, msg, wParam, lParam, result)) return result;
     return OnMessage(hwnd, part, msg, wParam, lParam);
 }
 

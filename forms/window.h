@@ -84,6 +84,8 @@ private:
     void Subclass(HWND hwnd, UINT_PTR part);
     const Subclassed* FindSubclassed(HWND hwnd) const noexcept;
     LRESULT Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);
+    // Hands the message to the watches of `hwnd`; true when one answered it.
+    bool TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     HWND hwnd_ = nullptr;
     bool system_ = false;

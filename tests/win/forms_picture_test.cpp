@@ -185,6 +185,26 @@ TEST_F(FormsPicture, TheImagePersistsThroughResizeAndPaintCopiesIt) {
     for (int x = 10; x < 30; ++x) EXPECT_EQ(pixels.Point(x, 10), 0xFFFFFFu);
 }
 
+// The image follows the client area when it is next used: a layout that
+// shrinks and grows the picture in steps, with nothing drawn between them,
+// keeps what the final size holds; a clear after a resize starts the new
+// image in the back colour.
+TEST_F(FormsPicture, TheImageTakesTheClientSizeWhenNextUsed) {
+    pixels.Cls();
+    pixels.FillBox(80, 40, 89, 49, kRedColor);
+    pixels.Width(50 * 15);
+    pixels.Height(30 * 15);
+    pixels.Move(0, 0, 100 * 15, 60 * 15);
+    EXPECT_EQ(pixels.Point(85, 45), 0x0000FFu);
+    EXPECT_EQ(pixels.ImageSize().cx, 100);
+
+    pixels.Width(120 * 15);
+    pixels.BackColor(kGreenColor);  // clears
+    EXPECT_EQ(pixels.ImageSize().cx, 120);
+    EXPECT_EQ(pixels.Point(85, 45), 0x00FF00u);
+    EXPECT_EQ(pixels.Point(110, 5), 0x00FF00u);
+}
+
 TEST_F(FormsPicture, ResizeRunsWhenTheSizeChangesOnly) {
     int resizes = 0;
     pixels.Resize = [&] { ++resizes; };

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,45 @@ TEST_F(FormsReactions, SelStartAndSelLengthFollowTheCaret) {
     combo.SelStart(4);
     EXPECT_EQ(combo.SelStart(), 4);
     EXPECT_EQ(combo.SelLength(), 0);
+}
+
+// A watch sees a window's messages (the control's own window or a part of it)
+// before the control does; what it answers is the message's result, what it
+// lets pass the control handles as before.  It may let go at the window's end.
+TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
+    struct Watcher final : forms::MessageWatch {
+        forms::Window* owner = nullptr;
+        std::vector<UINT> seen;
+        bool Watch(HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) override {
+            seen.push_back(msg);
+            if (msg == WM_NCDESTROY) owner->Unwatch(this);
+            if (msg != WM_APP) return false;
+            result = 42;
+            return true;
+        }
+    } onEdit, onText;
+    onEdit.owner = &combo;
+    onText.owner = &text;
+    combo.Watch(combo.EditWindow(), &onEdit);
+    text.Watch(text.hWnd(), &onText);
+
+    EXPECT_EQ(SendMessageA(combo.EditWindow(), WM_APP, 0, 0), 42);
+    EXPECT_EQ(onEdit.seen, std::vector<UINT>{WM_APP});
+    EXPECT_TRUE(onText.seen.empty()) << "a watch sees its own window only";
+
+    int changes = 0;
+    text.Change = [&] { ++changes; };
+    Type(text.hWnd(), "7");
+    EXPECT_EQ(text.Text(), "7") << "what the watch lets pass reaches the control";
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(std::find(onText.seen.begin(), onText.seen.end(), UINT{WM_CHAR}), onText.seen.end());
+
+    DestroyWindow(text.hWnd());
+    EXPECT_EQ(onText.seen.back(), UINT{WM_NCDESTROY});
+    combo.Unwatch(&onEdit);
+    onEdit.seen.clear();
+    SendMessageA(combo.EditWindow(), WM_APP, 0, 0);
+    EXPECT_TRUE(onEdit.seen.empty());
 }
 
 TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {
