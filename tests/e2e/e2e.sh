@@ -118,6 +118,7 @@ start_program() {  # start_program [fake-clock-time]: starts oskadel.exe, sets P
   PID=$!
 }
 
+xdotool mousemove 0 0  # away from where the window shows
 start_program
 wait_main_window
 today_year=$(date +%Y); today_month=$((10#$(date +%m))); today_day=$((10#$(date +%d)))
@@ -161,6 +162,20 @@ poll 5 changed start-arrow "$sx" "$sy"
 check "an arrow at start moves the focus day from today" $? "cell $nidx stayed $(pixel start "$sx" "$sy")"
 xdotool key "$back_key"; sleep 0.5
 
+# The day tooltip is made when the pointer first comes over the grid; that
+# one move is enough for the day's tip to come up.
+tip_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
+probe
+! grep -qP '^tooltips_class32\t' "$OUT/probe.txt"
+check "no tooltip before the pointer comes over the grid" $? "$(grep -cP '^tooltips_class32\t' "$OUT/probe.txt") tooltip windows"
+read -r hx hy <<< "$(cell_xy 10)"
+xdotool mousemove "$hx" "$((hy - 8))"
+poll 8 tip_up
+check "one move onto a day shows its tip" $? "no visible tip"
+xdotool mousemove 0 0
+tip_down() { ! tip_up; }
+poll 20 tip_down
+
 # A click on the 15th selects it: its fill turns to the highlight colour.
 pick=15
 [ "$today_day" -eq 15 ] && pick=16
@@ -195,7 +210,6 @@ shot keys
 # Resting the pointer on a day shows its tip.
 read -r hx hy <<< "$(cell_xy 10)"
 xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
-tip_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
 poll 8 tip_up
 shot tooltip
 tip_up; check "hovering shows the tooltip" $? "no visible tip"
