@@ -87,18 +87,19 @@ void PictureBox::SyncImage() const {
     if (bitmap_) {
         UniqueMemoryDc tmp(CreateCompatibleDC(ScreenDc()));
         const SelectGuard sel(tmp.get(), next.get());
-        SetDCBrushColor(tmp.get(), ToColorRef(WindowControl::BackColor()));
-        FillRect(tmp.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        FillBack(tmp.get(), all);
         BitBlt(tmp.get(), 0, 0, imageSize_.cx, imageSize_.cy, dc_.get(), 0, 0, SRCCOPY);
     }
     SelectObject(dc_.get(), next.get());
-    if (!bitmap_) {
-        SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
-        FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    }
+    if (!bitmap_) FillBack(dc_.get(), all);
     bitmap_ = std::move(next);
     imageSize_ = want;
     Dirty();
+}
+
+void PictureBox::FillBack(HDC dc, const RECT& rc) const {
+    SetDCBrushColor(dc, ToColorRef(WindowControl::BackColor()));
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 // Drawing marks the window for a repaint once; the paint copies the image.
@@ -167,9 +168,7 @@ void PictureBox::Cls() {
         SelectObject(dc_.get(), originalBitmap_);
         bitmap_.reset();
     } else {
-        const RECT all{0, 0, imageSize_.cx, imageSize_.cy};
-        SetDCBrushColor(dc_.get(), ToColorRef(WindowControl::BackColor()));
-        FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        FillBack(dc_.get(), RECT{0, 0, imageSize_.cx, imageSize_.cy});
     }
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();

@@ -93,6 +93,8 @@ protected:
 private:
     HDC Image() const;
     void SyncImage() const;
+    // Fills a rectangle of a DC in the back colour.
+    void FillBack(HDC dc, const RECT& rc) const;
     void Dirty() const;
     POINT ToPixel(double x, double y) const;
     HFONT SelectDrawingFont();

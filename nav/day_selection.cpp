@@ -136,9 +136,9 @@ void frmCalendar::OnPicCalendarGotFocus() {
     }
 }
 
-// The cell a click at (x, y) selects, found the way the pointer tracking
-// finds it; 0 over the header band, the borders, or before the frame is
-// drawn.
+// The cell at (x, y) of the grid, for clicks and the pointer tracking alike,
+// on the full grid pitch; 0 over the header band, the borders, or before the
+// frame is drawn.
 int32_t frmCalendar::CellAt(double x, double y) const {
     const double sw = picCalendar.ScaleWidth();
     const double sh = picCalendar.ScaleHeight();

@@ -221,7 +221,7 @@ public:
     void SelectNgay();
     // Draws the focus day selected (over a plain redraw of the cells).
     void ShowFocusDay();
-    // The cell a click at (x, y) of the grid selects, 1 to 42, or 0.
+    // The cell at (x, y) of the grid, 1 to 42, or 0 (no cell there).
     int32_t CellAt(double x, double y) const;
 
     // --- Screen-reader access (view/accessible.cpp) -------------------------

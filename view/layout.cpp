@@ -96,8 +96,8 @@ void frmCalendar::OnPicCalendarResize() {
 }
 
 // Whether the ink of the weekday names of a size mode, placed as the frame
-// places them, stays between their columns' lines.  The header's font is left set, as the frame
-// draws with it next.
+// places them, stays between their columns' lines.  The header's font is
+// left set, as the frame draws with it next.
 bool frmCalendar::WeekdayNamesFit(int32_t mode) {
     const view::SizeModeLook& look = view::LookOf(mode);
     const double room = Nearest(picCalendar.ScaleWidth() - 2) / 7 - 2;

@@ -8,7 +8,6 @@
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
-#include "view/size_modes.h"
 
 namespace shell {
 
@@ -91,34 +90,23 @@ void frmCalendar::FillTootipREC(int16_t mID) {
 // to the cell to its right or below), shows the hand over the cells and the
 // arrow elsewhere, and tells the tooltip which cell's title and colour to use.
 void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
-    const double sw = picCalendar.ScaleWidth();
-    const double sh = picCalendar.ScaleHeight();
-    const int64_t cellHeight = Nearest(CellHeight);
-    const int64_t cellWidth = Nearest(CellWidth);
-    // Before the frame is drawn there are no cells to be over.
-    const int header = view::HeaderLineY();
-    if (y > header && y < sh - 2 && x < sw - 2 && cellHeight > 0 && cellWidth > 0) {
-        RowHover = static_cast<int32_t>(Nearest(y - header) / cellHeight);
-        ColHover = static_cast<int32_t>(Nearest(x) / cellWidth);
-        IndexHover = ColHover + RowHover * 7 + 1;
-        if (IndexHover < 1 || IndexHover > 42) {  // a pointer reported outside the client area
-            RowHover = ColHover = IndexHover = 0;
-            picCalendar.MousePointer(forms::kPointerDefault);
-            return;
-        }
-        picCalendar.MousePointer(forms::kPointerCustom);
-        const bool madeNow = !objToolTip_;
-        objToolTip().ItemID(IndexHover - 1);
-        objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
-        // A tooltip made by this move watches the grid from the next one on:
-        // it is told of this one, so that a pointer that comes to rest at
-        // once still gets its tip.
-        if (madeNow)
-            objToolTip().RelayMouseMove(picCalendar.hWnd(), static_cast<int>(Nearest(x)), static_cast<int>(Nearest(y)));
-    } else {
-        RowHover = ColHover = IndexHover = 0;
+    IndexHover = CellAt(x, y);
+    if (IndexHover == 0) {  // the header band, a border, or no frame drawn yet
+        RowHover = ColHover = 0;
         picCalendar.MousePointer(forms::kPointerDefault);
+        return;
     }
+    RowHover = (IndexHover - 1) / 7;
+    ColHover = (IndexHover - 1) % 7;
+    picCalendar.MousePointer(forms::kPointerCustom);
+    const bool madeNow = !objToolTip_;
+    objToolTip().ItemID(IndexHover - 1);
+    objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
+    // A tooltip made by this move watches the grid from the next one on: it
+    // is told of this one, so that a pointer that comes to rest at once
+    // still gets its tip.
+    if (madeNow)
+        objToolTip().RelayMouseMove(picCalendar.hWnd(), static_cast<int>(Nearest(x)), static_cast<int>(Nearest(y)));
 }
 
 }  // namespace shell
