@@ -13,7 +13,7 @@ constexpr int kInitialDropHeight = 200;
 ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
     RECT rc = InitialRect();
     rc.bottom = rc.top + kInitialDropHeight;
-    dropHeight_ = kInitialDropHeight;
+    dropHeight_ = givenDrop_ = kInitialDropHeight;
     CreateSystem("COMBOBOX", 0,
                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
                      CBS_NOINTEGRALHEIGHT,
@@ -38,7 +38,19 @@ void ComboBox::SetGeometry(const Geometry& g) {
     if (g.Width < 0 || g.Height < 0) throw base::InvalidPropertyValue();
     Geometry keep = g;
     // The window height of a drop-down combo box is how far its list drops.
-    if (Parent()) keep.Height = DropHeight() * Parent()->UnitsPerPixelY();
+    // Once the box has been given that height it keeps it through moves and
+    // sizes that give the box its own height: asked for the list's height,
+    // it would take its own back at once with a second move of itself, its
+    // edit field and its list.
+    if (Parent() && hWnd()) {
+        int height = dropHeight_;
+        if (dropHeight_ == givenDrop_) {
+            RECT rc = {};
+            GetWindowRect(hWnd(), &rc);
+            height = rc.bottom - rc.top;
+        }
+        keep.Height = height * Parent()->UnitsPerPixelY();
+    }
     WindowControl::SetGeometry(keep);
 }
 
@@ -207,7 +219,7 @@ LRESULT ComboBox::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, L
                 const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
                 RECT rc;
                 GetWindowRect(hwnd, &rc);
-                if (!(pos->flags & SWP_NOSIZE) && pos->cy > rc.bottom - rc.top) dropHeight_ = pos->cy;
+                if (!(pos->flags & SWP_NOSIZE) && pos->cy > rc.bottom - rc.top) dropHeight_ = givenDrop_ = pos->cy;
             }
             break;
         case WM_CTLCOLOREDIT:

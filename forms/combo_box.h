@@ -78,6 +78,7 @@ private:
     int listIndex_ = -1;
     int newIndex_ = -1;
     int dropHeight_ = 0;
+    int givenDrop_ = 0;  // the drop height the window itself was last given
     int quiet_ = 0;      // > 0 while the program changes the text itself
     std::string known_;  // the text as last set or seen
 };

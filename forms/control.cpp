@@ -217,6 +217,12 @@ void WindowControl::SetGeometry(const Geometry& g) {
     const int hgt = ToPixels(g.Height / c.UnitsPerPixelY());
     placed_ = g;
     placedScale_ = ScaleOf(c);
+    // A window already standing there is left alone: the move would change
+    // nothing, yet under Wine it costs a dozen round trips to the server.
+    RECT rc = {};
+    GetWindowRect(h, &rc);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.left == x && rc.top == y && rc.right - rc.left == w && rc.bottom - rc.top == hgt) return;
     SetWindowPos(h, nullptr, x, y, w, hgt, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
