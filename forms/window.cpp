@@ -158,10 +158,38 @@ void Window::Unwatch(const MessageWatch* watch) noexcept {
     std::erase_if(watches_, [watch](const Watched& w) { return w.watch == watch; });
 }
 
-bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    for (size_t i = 0; i < watches_.size();) {
+void Window::Unwatch(HWND hwnd, const MessageWatch* watch) noexcept {
+    std::erase_if(watches_, [hwnd, watch](const Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
+}
+
+bool Window::Watching(HWND hwnd, const MessageWatch* watch) const noexcept {
+    return std::any_of(watches_.begin(), watches_.end(),
+                       [hwnd, watch](const Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
+}
+
+Window* Window::OfWindowOrPart(HWND hwnd) noexcept {
+    if (Window* w = FromHandle(hwnd)) return w;
+    Window* control = FromHandle(GetParent(hwnd));
+    return control && control->FindSubclassed(hwnd) ? control : nullptr;
+}
+
+UINT_PTR Window::PartOf(HWND hwnd) const noexcept {
+    const Subclassed* entry = FindSubclassed(hwnd);
+    return entry ? entry->part : 0;
+}
+
+LRESULT Window::PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam) {
+    size_t from = 0;
+    while (from < watches_.size() && !(watches_[from].hwnd == hwnd && watches_[from].watch == watch)) ++from;
+    LRESULT result = 0;
+    if (from < watches_.size() && TellWatches(hwnd, msg, wParam, lParam, result, from + 1)) return result;
+    return OnMessage(hwnd, PartOf(hwnd), msg, wParam, lParam);
+}
+
+bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from) {
+    for (size_t i = from; i < watches_.size();) {
         const Watched w = watches_[i];
-        if (w.hwnd == hwnd && w.watch->Watch(hwnd, msg, wParam, lParam, result)) return true;
+        if (w.hwnd == hwnd && w.watch->Watch(*this, hwnd, msg, wParam, lParam, result)) return true;
         // A watch that let go while it handled the message (at the window's
         // end) leaves its place to the next one.
         if (i < watches_.size() && watches_[i].watch == w.watch) ++i;

@@ -21,10 +21,13 @@ LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Something that sees the messages of a window before the window's object
 // handles them (a screen-reader object, for one).  It needs no subclassing
 // of its own: the messages pass through the object anyway.
+class Window;
+
 class MessageWatch {
 public:
     // True, with the message's result, when it has handled the message.
-    virtual bool Watch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // `owner` is the object the window belongs to (see Window::PassOn).
+    virtual bool Watch(Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 
 protected:
     ~MessageWatch() = default;
@@ -41,10 +44,20 @@ public:
     // combo box's edit field), or nullptr.
     static Window* FromHandle(HWND hwnd) noexcept;
 
+    // The object whose procedure handles the messages of `hwnd`, which is
+    // its window or one of its parts (a combo box's edit field), or nullptr.
+    static Window* OfWindowOrPart(HWND hwnd) noexcept;
+
     // Hands the messages of `hwnd` (this window or one of its parts) to
     // `watch` first, the window's WM_NCDESTROY included, until Unwatch.
     void Watch(HWND hwnd, MessageWatch* watch);
     void Unwatch(const MessageWatch* watch) noexcept;
+    void Unwatch(HWND hwnd, const MessageWatch* watch) noexcept;
+    bool Watching(HWND hwnd, const MessageWatch* watch) const noexcept;
+    // Called by a watch inside its Watch: hands the message on as if that
+    // watch had not answered it, to the later watches of `hwnd` and then to
+    // the window's own handling, and returns that result.
+    LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam);
 
 protected:
     Window() = default;
@@ -84,8 +97,10 @@ private:
     void Subclass(HWND hwnd, UINT_PTR part);
     const Subclassed* FindSubclassed(HWND hwnd) const noexcept;
     LRESULT Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);
-    // Hands the message to the watches of `hwnd`; true when one answered it.
-    bool TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Hands the message to the watches of `hwnd` from position `from` on;
+    // true when one answered it.
+    bool TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from = 0);
+    UINT_PTR PartOf(HWND hwnd) const noexcept;
 
     HWND hwnd_ = nullptr;
     bool system_ = false;

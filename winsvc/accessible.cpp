@@ -366,7 +366,7 @@ void AccessibleHost::Detach() noexcept {
     hwnd_ = nullptr;
 }
 
-bool AccessibleHost::Watch(HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool AccessibleHost::Watch(forms::Window&, HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (!object_) object_ = NewObject();
         if (!object_) return false;

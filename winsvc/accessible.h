@@ -76,7 +76,7 @@ protected:
     virtual void OnDefaultAction(long /*child*/) {}
 
 private:
-    bool Watch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Detach() noexcept;
 
     forms::Window* owner_;

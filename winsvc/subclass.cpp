@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "forms/window.h"
 
 namespace winsvc {
 namespace {
@@ -16,6 +17,20 @@ UINT currentMessage = 0;
 constexpr UINT_PTR kSubclassId = 0x330;
 
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+// The windows of the forms layer pass every message through their objects
+// anyway: the service watches those messages there, rather than through the
+// common controls' subclass chain, which looks its own data up in a window
+// property at every message (under Wine a round trip to the window server).
+class FormsWatch final : public forms::MessageWatch {
+public:
+    bool Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+FormsWatch& TheFormsWatch() {
+    static FormsWatch watch;
+    return watch;
+}
 
 // Every value in the property lists is pointer-sized (a HANDLE), so client
 // addresses keep all their bits on 64-bit Windows; counts are stored as small
@@ -58,16 +73,34 @@ BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
     return TRUE;
 }
 
+// Starts watching a window's messages: through its forms object when it has
+// one, otherwise as an entry in its subclass chain.
+bool StartWatching(HWND hwnd) {
+    if (forms::Window* owner = forms::Window::OfWindowOrPart(hwnd)) {
+        owner->Watch(hwnd, &TheFormsWatch());
+        return true;
+    }
+    return SetWindowSubclass(hwnd, &SubclassProc, kSubclassId, 0) != FALSE;
+}
+
+void StopWatching(HWND hwnd, forms::Window* owner) noexcept {
+    if (!owner) owner = forms::Window::OfWindowOrPart(hwnd);
+    if (owner && owner->Watching(hwnd, &TheFormsWatch()))
+        owner->Unwatch(hwnd, &TheFormsWatch());
+    else
+        RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
+}
+
 // A window being destroyed while still subscribed: its properties would
 // outlive it (and its handle could be reused), so the bookkeeping goes with
 // the window.  Clients that detach later find nothing and change nothing.
-void ForgetWindow(HWND hwnd, const std::string& h) {
+void ForgetWindow(HWND hwnd, const std::string& h, forms::Window* owner) {
     std::vector<std::string> names;
     EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
     const std::string messagePrefix = h + "#";
     for (const std::string& name : names)
         if (name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0) RemovePropA(hwnd, name.c_str());
-    RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
+    StopWatching(hwnd, owner);
 }
 
 }  // namespace
@@ -103,9 +136,9 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
 
     const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
     if (windowCount == 0) {
-        if (!SetWindowSubclass(hwnd, &SubclassProc, kSubclassId, 0)) Raise(kErrCantSubclass, "Can't subclass window");
+        if (!StartWatching(hwnd)) Raise(kErrCantSubclass, "Can't subclass window");
         if (!SetPropValue(hwnd, WindowCountName(h), 1)) {
-            RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
+            StopWatching(hwnd, nullptr);
             Raise(kErrCantSubclass, "Can't subclass window");
         }
     } else {
@@ -138,7 +171,7 @@ void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
         // later stay in place.
         const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
         if (windowCount <= 1) {
-            RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
+            StopWatching(hwnd, nullptr);
             RemovePropA(hwnd, WindowCountName(h).c_str());
         } else {
             SetPropValue(hwnd, WindowCountName(h), windowCount - 1);
@@ -151,58 +184,73 @@ void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
 
 namespace {
 
-// Hands a subscribed message to its clients in the order they subscribed.
-// The first client may ask for the window's own processing (the rest of its
-// subclass chain) first (MsgResponse 2), the last one for it afterwards
-// (MsgResponse 1, its result then being the message's); the window's own
-// processing runs at most once.  The clients are read once at the start, and
-// a client that was detached by an earlier one while the message is being
-// handled is skipped rather than called.
+// Hands a subscribed message (n clients) to its clients in the order they
+// subscribed; `previous` is the window's own processing.  The first client may
+// ask for that processing first (MsgResponse 2), the last one for it
+// afterwards (MsgResponse 1, its result then being the message's); it runs at
+// most once.  The clients are read once at the start, and a client that was
+// detached by an earlier one while the message is being handled is skipped
+// rather than called.
+template <class Previous>
+LRESULT Deliver(HWND hwnd, const std::string& h, intptr_t n, UINT msg, WPARAM wParam, LPARAM lParam,
+                Previous previous) {
+    std::vector<ISubclass*> clients;
+    clients.reserve(static_cast<size_t>(n));
+    for (intptr_t i = 1; i <= n; ++i) clients.push_back(ClientAt(hwnd, h, msg, i));
+
+    LRESULT result = 0;
+    const UINT outerMessage = currentMessage;  // messages sent by a client nest
+    bool prevCalled = false;
+    bool lastAsked = false;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        ISubclass* client = clients[i];
+        const bool last = i + 1 == clients.size();
+        if (i > 0 && FindClient(hwnd, h, msg, client) == 0) continue;
+        currentMessage = msg;
+        if (i == 0 && client->MsgResponse() == 2) {
+            previous();
+            prevCalled = true;
+        }
+        currentMessage = msg;
+        result = client->WindowProc(hwnd, msg, wParam, lParam);
+        currentMessage = msg;
+        if (last) {
+            lastAsked = true;
+            // A last client that let go of the message inside its own
+            // handler can no longer be asked; the window then gets the
+            // message as if no one had been watching.
+            const bool after = FindClient(hwnd, h, msg, client) == 0 || client->MsgResponse() == 1;
+            if (!prevCalled && after) {
+                result = previous();
+                prevCalled = true;
+            }
+        }
+    }
+    if (!lastAsked && !prevCalled) result = previous();
+    currentMessage = outerMessage;
+    return result;
+}
+
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     const std::string h = HandleText(hwnd);
     const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
-
-    LRESULT result = 0;
-    if (n <= 0) {
-        result = DefSubclassProc(hwnd, msg, wParam, lParam);
-    } else {
-        std::vector<ISubclass*> clients;
-        clients.reserve(static_cast<size_t>(n));
-        for (intptr_t i = 1; i <= n; ++i) clients.push_back(ClientAt(hwnd, h, msg, i));
-
-        const UINT outerMessage = currentMessage;  // messages sent by a client nest
-        bool prevCalled = false;
-        bool lastAsked = false;
-        for (size_t i = 0; i < clients.size(); ++i) {
-            ISubclass* client = clients[i];
-            const bool last = i + 1 == clients.size();
-            if (i > 0 && FindClient(hwnd, h, msg, client) == 0) continue;
-            currentMessage = msg;
-            if (i == 0 && client->MsgResponse() == 2) {
-                DefSubclassProc(hwnd, msg, wParam, lParam);
-                prevCalled = true;
-            }
-            currentMessage = msg;
-            result = client->WindowProc(hwnd, msg, wParam, lParam);
-            currentMessage = msg;
-            if (last) {
-                lastAsked = true;
-                // A last client that let go of the message inside its own
-                // handler can no longer be asked; the window then gets the
-                // message as if no one had been watching.
-                const bool after = FindClient(hwnd, h, msg, client) == 0 || client->MsgResponse() == 1;
-                if (!prevCalled && after) {
-                    result = DefSubclassProc(hwnd, msg, wParam, lParam);
-                    prevCalled = true;
-                }
-            }
-        }
-        if (!lastAsked && !prevCalled) result = DefSubclassProc(hwnd, msg, wParam, lParam);
-        currentMessage = outerMessage;
-    }
-
-    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h);
+    const LRESULT result = n <= 0 ? DefSubclassProc(hwnd, msg, wParam, lParam)
+                                  : Deliver(hwnd, h, n, msg, wParam, lParam,
+                                            [&] { return DefSubclassProc(hwnd, msg, wParam, lParam); });
+    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, nullptr);
     return result;
+}
+
+// A message nobody subscribed to goes on its way untouched: to the window's
+// later watches and then to the window itself.
+bool FormsWatch::Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const std::string h = HandleText(hwnd);
+    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+    if (n > 0)
+        result = Deliver(hwnd, h, n, msg, wParam, lParam,
+                         [&] { return owner.PassOn(hwnd, this, msg, wParam, lParam); });
+    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, &owner);
+    return n > 0;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // MSubclass: lets objects watch single messages of single windows of this
 // process.  A client subscribes to one message of one window; from then on the
-// window's messages pass through the service's entry in the window's subclass
-// chain (SetWindowSubclass), which hands each subscribed message to its
-// clients in the order they subscribed and lets the window process it before
-// or after them as the clients ask.  All bookkeeping lives in the windows'
-// property lists; the module keeps no tables.
+// window's messages pass through the service (as a watch of the window's forms
+// object when it has one, otherwise as an entry in its subclass chain), which
+// hands each subscribed message to its clients in the order they subscribed
+// and lets the window process it before or after them as the clients ask.
+// All bookkeeping lives in the windows' property lists; the module keeps no
+// tables.
 #pragma once
 
 #include <windows.h>

@@ -303,7 +303,7 @@ TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
     struct Watcher final : forms::MessageWatch {
         forms::Window* owner = nullptr;
         std::vector<UINT> seen;
-        bool Watch(HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) override {
+        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) override {
             seen.push_back(msg);
             if (msg == WM_NCDESTROY) owner->Unwatch(this);
             if (msg != WM_APP) return false;

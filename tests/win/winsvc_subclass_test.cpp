@@ -1,5 +1,7 @@
 // Message subclassing: bookkeeping in the window's properties, the order in
-// which clients and the window's own procedure run, and the refusals.
+// which clients and the window's own procedure run, and the refusals; on a
+// plain window (the subclass chain) and on a window of the forms layer
+// (watched through its object).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -7,11 +9,13 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "forms/window.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 
@@ -58,27 +62,56 @@ intptr_t Prop(HWND hwnd, const std::string& name) {
     return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));
 }
 
-class SubclassTest : public testing::Test {
+// A window of the forms layer whose own handling answers like OwnProc.
+class FormsWindow final : public forms::Window {
+public:
+    FormsWindow() { CreateOwn("WinsvcSubclassFormsTest", 0, 0, WS_OVERLAPPED, RECT{0, 0, 50, 50}, nullptr, ""); }
+
+protected:
+    LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg >= WM_APP && msg < WM_APP + 100) {
+            events.push_back("own");
+            return 1000 + (msg - WM_APP);
+        }
+        return forms::Window::OnMessage(hwnd, part, msg, wParam, lParam);
+    }
+};
+
+enum class Kind { kPlain, kForms };
+
+class SubclassTest : public testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = OwnProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "WinsvcSubclassTest";
-        RegisterClassA(&wc);
-        hwnd_ = CreateWindowExA(0, "WinsvcSubclassTest", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+        if (GetParam() == Kind::kForms) {
+            forms_ = std::make_unique<FormsWindow>();
+            hwnd_ = forms_->hWnd();
+        } else {
+            WNDCLASSA wc = {};
+            wc.lpfnWndProc = OwnProc;
+            wc.hInstance = GetModuleHandleA(nullptr);
+            wc.lpszClassName = "WinsvcSubclassTest";
+            RegisterClassA(&wc);
+            hwnd_ = CreateWindowExA(0, "WinsvcSubclassTest", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                                    wc.hInstance, nullptr);
+        }
         ASSERT_NE(hwnd_, nullptr);
         h_ = winsvc::HandleText(hwnd_);
         events.clear();
     }
     void TearDown() override {
         if (hwnd_) DestroyWindow(hwnd_);
+        forms_.reset();
     }
 
+    std::unique_ptr<FormsWindow> forms_;
     HWND hwnd_ = nullptr;
     std::string h_;
 };
+
+INSTANTIATE_TEST_SUITE_P(Windows, SubclassTest, testing::Values(Kind::kPlain, Kind::kForms),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                             return info.param == Kind::kForms ? std::string("Forms") : std::string("Plain");
+                         });
 
 TEST(SubclassNames, HandleTextIsTheSignedDecimalOfTheHandle) {
     EXPECT_EQ(winsvc::HandleText(reinterpret_cast<HWND>(intptr_t{330})), "330");
@@ -88,7 +121,7 @@ TEST(SubclassNames, HandleTextIsTheSignedDecimalOfTheHandle) {
 
 // The client lives above 4 GB on 64-bit Windows, so a client address cut to
 // 32 bits anywhere on the way would crash the dispatch or fail the compares.
-TEST_F(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheWindow) {
+TEST_P(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheWindow) {
     void* memory = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE | MEM_TOP_DOWN, PAGE_READWRITE);
     ASSERT_NE(memory, nullptr);
     auto* client = new (memory) Client("A", 1);
@@ -122,7 +155,7 @@ TEST_F(SubclassTest, CountsLiveUnderThePropertyNamesAndTheLastDetachRestoresTheW
     VirtualFree(memory, 0, MEM_RELEASE);
 }
 
-TEST_F(SubclassTest, RefusalsRaiseNumberedErrorsAndChangeNothing) {
+TEST_P(SubclassTest, RefusalsRaiseNumberedErrorsAndChangeNothing) {
     Client client("A", 1);
     winsvc::AttachMessage(&client, hwnd_, kMsgA);
     const auto before = Props(hwnd_);
@@ -161,7 +194,7 @@ TEST_F(SubclassTest, RefusalsRaiseNumberedErrorsAndChangeNothing) {
     winsvc::DetachMessage(&client, hwnd_, kMsgA);
 }
 
-TEST_F(SubclassTest, UnsubscribedMessagesAndUnknownDetachesPassThrough) {
+TEST_P(SubclassTest, UnsubscribedMessagesAndUnknownDetachesPassThrough) {
     Client a("A", 0), stranger("S", 0);
     winsvc::AttachMessage(&a, hwnd_, kMsgA);
     EXPECT_EQ(SendMessageA(hwnd_, kMsgB, 0, 0), 1002);
@@ -181,7 +214,7 @@ TEST_F(SubclassTest, UnsubscribedMessagesAndUnknownDetachesPassThrough) {
 
 // Who runs in which order, and whose result the sender gets, for the answers
 // the clients give in MsgResponse.
-TEST_F(SubclassTest, ClientsRunInSubscriptionOrderAndThePreviousProcedureAtMostOnce) {
+TEST_P(SubclassTest, ClientsRunInSubscriptionOrderAndThePreviousProcedureAtMostOnce) {
     struct Case {
         std::vector<int32_t> responses;
         std::vector<std::string> order;
@@ -215,7 +248,7 @@ TEST_F(SubclassTest, ClientsRunInSubscriptionOrderAndThePreviousProcedureAtMostO
 
 // A client that sends another watched message from its handler: the answer
 // to the outer message must still be read for the outer message.
-TEST_F(SubclassTest, CurrentMessageSurvivesAMessageSentFromAHandler) {
+TEST_P(SubclassTest, CurrentMessageSurvivesAMessageSentFromAHandler) {
     class Selective final : public winsvc::ISubclass {
     public:
         int32_t MsgResponse() override { return winsvc::CurrentMessage() == kMsgA ? 1 : 0; }
@@ -235,7 +268,7 @@ TEST_F(SubclassTest, CurrentMessageSurvivesAMessageSentFromAHandler) {
     winsvc::DetachMessage(&selective, hwnd_, kMsgB);
 }
 
-TEST_F(SubclassTest, AClientDetachedDuringDispatchIsNotCalled) {
+TEST_P(SubclassTest, AClientDetachedDuringDispatchIsNotCalled) {
     Client first("c1", 1), second("c2", 0);
     winsvc::AttachMessage(&first, hwnd_, kMsgA);
     winsvc::AttachMessage(&second, hwnd_, kMsgA);
@@ -249,7 +282,7 @@ TEST_F(SubclassTest, AClientDetachedDuringDispatchIsNotCalled) {
 
 // Another subclasser that arrives after the service and leaves after it: the
 // service's detach must take only itself out of the window's chain.
-TEST_F(SubclassTest, DetachingBeforeALaterSubclasserKeepsThatSubclasser) {
+TEST_P(SubclassTest, DetachingBeforeALaterSubclasserKeepsThatSubclasser) {
     struct Later {
         static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
             if (msg == kMsgA) events.push_back("later");
@@ -268,7 +301,7 @@ TEST_F(SubclassTest, DetachingBeforeALaterSubclasserKeepsThatSubclasser) {
     EXPECT_EQ(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC), ownProc);
 }
 
-TEST_F(SubclassTest, ADestroyedWindowTakesItsSubscriptionsWithIt) {
+TEST_P(SubclassTest, ADestroyedWindowTakesItsSubscriptionsWithIt) {
     Client a("A", 1);
     winsvc::AttachMessage(&a, hwnd_, kMsgA);
     winsvc::AttachMessage(&a, hwnd_, WM_NCDESTROY);
@@ -279,6 +312,39 @@ TEST_F(SubclassTest, ADestroyedWindowTakesItsSubscriptionsWithIt) {
     // Detaching afterwards is harmless.
     winsvc::DetachMessage(&a, dead, kMsgA);
     winsvc::DetachMessage(&a, dead, WM_NCDESTROY);
+}
+
+// On a window of the forms layer the service is one of the object's watches:
+// a watch that came after it still sees every message, at the point where the
+// window's own handling would start.
+TEST(SubclassForms, ALaterWatchSeesTheMessageWhereTheWindowsOwnHandlingStarts) {
+    struct Watcher final : forms::MessageWatch {
+        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
+            if (msg == kMsgA) events.push_back("watch");
+            return false;
+        }
+    } watcher;
+    FormsWindow window;
+    HWND hwnd = window.hWnd();
+    const std::pair<int32_t, std::vector<std::string>> cases[] = {
+        {1, {"A", "watch", "own"}},
+        {2, {"watch", "own", "A"}},
+        {0, {"A"}},
+    };
+    for (const auto& [response, order] : cases) {
+        Client a("A", response);
+        winsvc::AttachMessage(&a, hwnd, kMsgA);
+        window.Watch(hwnd, &watcher);
+        events.clear();
+        SendMessageA(hwnd, kMsgA, 0, 0);
+        EXPECT_EQ(events, order) << response;
+        // The service's end leaves the later watch in place.
+        winsvc::DetachMessage(&a, hwnd, kMsgA);
+        events.clear();
+        EXPECT_EQ(SendMessageA(hwnd, kMsgA, 0, 0), 1001);
+        EXPECT_EQ(events, (std::vector<std::string>{"watch", "own"}));
+        window.Unwatch(&watcher);
+    }
 }
 
 }  // namespace
