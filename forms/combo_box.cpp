@@ -10,7 +10,7 @@ constexpr int kInitialDropHeight = 200;
 
 }  // namespace
 
-ComboBox::ComboBox(Container& parent) : WindowControl(parent) {
+ComboBox::ComboBox(Container& parent, const FontDesc* font) : WindowControl(parent, font) {
     RECT rc = InitialRect();
     rc.bottom = rc.top + kInitialDropHeight;
     dropHeight_ = givenDrop_ = kInitialDropHeight;

@@ -21,7 +21,7 @@ namespace forms {
 
 class ComboBox : public WindowControl {
 public:
-    explicit ComboBox(Container& parent);
+    explicit ComboBox(Container& parent, const FontDesc* font = nullptr);
 
     const char* TypeName() const override { return "ComboBox"; }
     // The height of a combo box follows its font; a move keeps how far its

@@ -155,8 +155,11 @@ HCURSOR Control::PointerCursor() const {
 // ---------------------------------------------------------------------------
 // WindowControl
 
-WindowControl::WindowControl(Container& parent) : Control(parent) {
-    if (Form* f = parent.OwnerForm()) font_ = f->Font();
+WindowControl::WindowControl(Container& parent, const FontDesc* font) : Control(parent) {
+    if (font)
+        font_ = *font;
+    else if (Form* f = parent.OwnerForm())
+        font_ = f->Font();
 }
 
 WindowControl::~WindowControl() {
@@ -274,6 +277,7 @@ void WindowControl::ColorsChanged() {
 }
 
 void WindowControl::Font(const FontDesc& f) {
+    if (f == font_ && hfont_) return;  // already in that font
     font_ = f;
     ApplyFont();
 }

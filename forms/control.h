@@ -198,7 +198,10 @@ public:
     std::function<void(int& keyAscii)> KeyPress;
 
 protected:
-    explicit WindowControl(Container& parent);
+    // The control takes the form's font, or `font` when given: a control
+    // created in its own font is spared a second change of font, which for a
+    // system control is a new layout of its window and its parts.
+    explicit WindowControl(Container& parent, const FontDesc* font = nullptr);
 
     // Places the window of a new control: position and size in pixels.
     RECT InitialRect() const { return RECT{0, 0, 16, 16}; }

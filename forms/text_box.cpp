@@ -2,7 +2,7 @@
 
 namespace forms {
 
-TextBox::TextBox(Container& parent, const TextBoxStyle& style) : WindowControl(parent) {
+TextBox::TextBox(Container& parent, const TextBoxStyle& style) : WindowControl(parent, style.Font) {
     DWORD ws = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
     if (style.Center) ws |= ES_CENTER;
     const DWORD ex = style.Border ? WS_EX_CLIENTEDGE : 0;

@@ -14,6 +14,7 @@ namespace forms {
 struct TextBoxStyle {
     bool Border = true;
     bool Center = false;
+    const FontDesc* Font = nullptr;  // the font to create it in (the form's when null)
 };
 
 class TextBox : public WindowControl {

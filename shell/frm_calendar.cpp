@@ -30,6 +30,12 @@ forms::FontDesc FontOf(const char* name, double size) {
     return f;
 }
 
+// The fonts the selectors and the span boxes are given below.  They are
+// created in them, so that none changes its font afterwards: a combo box
+// lays out its window, edit field and list again at every change of font.
+const forms::FontDesc kPaneFont = FontOf(kMsSansSerif, 9.75);
+const forms::FontDesc kMonthFont = FontOf(kMonthFace, 8.25);
+
 // Places a control by its design position and size in twips, whatever unit
 // its container measures in.
 void PlaceTwips(forms::Control& c, double left, double top, double width, double height) {
@@ -45,12 +51,12 @@ frmCalendar::frmCalendar()
     : forms::Form(forms::FormStyle{.Sizable = true, .MinButton = true, .MaxButton = false, .ShowInTaskbar = true}),
       picCalendarNen(*this, forms::kScalePixels),
       picControlCLD(picCalendarNen, forms::kScaleTwips),
-      cboNam(picControlCLD),
-      cboThang(picControlCLD),
+      cboNam(picControlCLD, &kPaneFont),
+      cboThang(picControlCLD, &kMonthFont),
       picGHNam(picControlCLD, forms::kScaleTwips),
-      txtTuNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
-      txtDauCach(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
-      txtDenNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true}),
+      txtTuNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true, .Font = &kPaneFont}),
+      txtDauCach(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true, .Font = &kPaneFont}),
+      txtDenNam(picGHNam, forms::TextBoxStyle{.Border = false, .Center = true, .Font = &kPaneFont}),
       picProgress(picCalendarNen, forms::kScalePixels),
       imgSelLeng(picProgress),
       imgMin(picProgress),
@@ -81,7 +87,7 @@ void frmCalendar::BuildControls() {
     PlaceTwips(picCalendarNen, 150, 60, 5565, 4575);
 
     picControlCLD.BackColor(SystemColor(COLOR_MENU));
-    picControlCLD.Font(FontOf(kMsSansSerif, 9.75));
+    picControlCLD.Font(kPaneFont);
     PlaceTwips(picControlCLD, 0, 0, 3525, 375);
 
     // The month selector shows its names in Tahoma at the size of the
@@ -94,7 +100,7 @@ void frmCalendar::BuildControls() {
     PlaceTwips(cboNam, 3090, 0, 825, 360);
     cboNam.Text("cboNam");
 
-    cboThang.Font(FontOf(kMonthFace, 8.25));
+    cboThang.Font(kMonthFont);
     cboThang.BackColor(SystemColor(COLOR_BTNHIGHLIGHT));
     cboThang.ForeColor(kBlue);
     PlaceTwips(cboThang, 2430, 0, 645, 360);
@@ -103,7 +109,7 @@ void frmCalendar::BuildControls() {
     picGHNam.BackColor(SystemColor(COLOR_HIGHLIGHTTEXT));
     picGHNam.MousePointer(forms::kPointerCustom);
     picGHNam.MouseIcon(hand);
-    picGHNam.Font(FontOf(kMsSansSerif, 9.75));
+    picGHNam.Font(kPaneFont);
     PlaceTwips(picGHNam, 60, 0, 1245, 330);
 
     for (forms::TextBox* box : {&txtTuNam, &txtDenNam}) {
@@ -118,7 +124,7 @@ void frmCalendar::BuildControls() {
     txtDenNam.Text("2010");
     PlaceTwips(txtDenNam, 675, 30, 525, 240);
 
-    txtDauCach.Font(FontOf(kMsSansSerif, 9.75));
+    txtDauCach.Font(kPaneFont);
     txtDauCach.ForeColor(kRed);
     txtDauCach.Text("-");
     txtDauCach.Locked(true);

@@ -335,6 +335,50 @@ TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
     EXPECT_TRUE(onEdit.seen.empty());
 }
 
+// A control may be created in a font of its own instead of the form's; giving
+// a control the font it already has sends it nothing (a combo box would lay
+// out its window, edit field and list again).
+TEST(FormsFonts, AControlCreatedInItsFontKeepsItWithoutAnotherChange) {
+    struct FontChanges final : forms::MessageWatch {
+        int count = 0;
+        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
+            if (msg == WM_SETFONT) ++count;
+            return false;
+        }
+    };
+    const auto faceOf = [](HWND hwnd) {
+        LOGFONTW lf = {};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+        return std::wstring(lf.lfFaceName);
+    };
+    testwin::PlatformScope platform;
+    forms::Form form;
+    forms::PictureBox box{form, forms::kScaleTwips};
+    forms::FontDesc tahoma;
+    tahoma.Name = "Tahoma";
+    tahoma.Size = 9;
+    forms::ComboBox combo{box, &tahoma};
+    forms::TextBox text{box, forms::TextBoxStyle{.Font = &tahoma}};
+    forms::TextBox plain{box};
+    EXPECT_EQ(faceOf(combo.hWnd()), L"Tahoma");
+    EXPECT_EQ(faceOf(text.hWnd()), L"Tahoma");
+    EXPECT_EQ(plain.Font(), form.Font()) << "without one, the form's font";
+
+    FontChanges onCombo, onText;
+    combo.Watch(combo.hWnd(), &onCombo);
+    text.Watch(text.hWnd(), &onText);
+    combo.Font(tahoma);
+    text.Font(tahoma);
+    EXPECT_EQ(onCombo.count, 0);
+    EXPECT_EQ(onText.count, 0);
+    forms::FontDesc bigger = tahoma;
+    bigger.Size = 12;
+    combo.Font(bigger);
+    EXPECT_EQ(onCombo.count, 1) << "a different font is applied";
+    combo.Unwatch(&onCombo);
+    text.Unwatch(&onText);
+}
+
 TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {
     testwin::PlatformScope platform;
     const size_t before = forms::Forms().size();
