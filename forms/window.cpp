@@ -60,8 +60,15 @@ void Window::DestroyNow() noexcept {
 Window* Window::FromHandle(HWND hwnd) noexcept {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
     if (IsOwnClass(hwnd)) return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    // A system control of ours carries a mark, so that the user data of
-    // foreign windows is never taken for an object.
+    // A system control of ours runs our procedure, with its object in the
+    // user data (a part runs it too, for the object of its control); reading
+    // the procedure needs no round trip to the window server.
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Window::SubclassProc)) {
+        auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        return self && self->hwnd_ == hwnd ? self : nullptr;
+    }
+    // Subclassed again since by someone else, it still carries a mark, so
+    // that the user data of foreign windows is never taken for an object.
     if (GetPropW(hwnd, kOwnedMark)) return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return nullptr;
 }

@@ -54,12 +54,15 @@ ISubclass* ClientAt(HWND hwnd, const std::string& h, UINT msg, intptr_t i) {
     return reinterpret_cast<ISubclass*>(PropValue(hwnd, ClientName(h, msg, i)));
 }
 
-// Position (1-based) of iwp among the clients of msg, 0 when absent.
-intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* iwp) {
-    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+// Position (1-based) of iwp among the n clients of msg, 0 when absent.
+intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* iwp, intptr_t n) {
     for (intptr_t i = 1; i <= n; ++i)
         if (ClientAt(hwnd, h, msg, i) == iwp) return i;
     return 0;
+}
+
+intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* iwp) {
+    return FindClient(hwnd, h, msg, iwp, PropValue(hwnd, ClientCountName(h, msg)));
 }
 
 [[noreturn]] void Raise(int32_t number, const char* description) {
@@ -132,7 +135,9 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
     if (pid != GetCurrentProcessId()) Raise(kErrExternalWindow, "Can't modify external window");
 
     const std::string h = HandleText(hwnd);
-    if (FindClient(hwnd, h, iMsg, iwp) != 0) Raise(kErrAlreadyHandled, "Message already handled by another class");
+    const intptr_t clients = PropValue(hwnd, ClientCountName(h, iMsg));
+    if (FindClient(hwnd, h, iMsg, iwp, clients) != 0)
+        Raise(kErrAlreadyHandled, "Message already handled by another class");
 
     const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
     if (windowCount == 0) {
@@ -145,7 +150,7 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
         SetPropValue(hwnd, WindowCountName(h), windowCount + 1);
     }
 
-    const intptr_t n = PropValue(hwnd, ClientCountName(h, iMsg)) + 1;
+    const intptr_t n = clients + 1;
     SetPropValue(hwnd, ClientCountName(h, iMsg), n);
     SetPropValue(hwnd, ClientName(h, iMsg, n), reinterpret_cast<intptr_t>(iwp));
 }
@@ -153,10 +158,10 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
 void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
     try {
         const std::string h = HandleText(hwnd);
-        const intptr_t found = FindClient(hwnd, h, iMsg, iwp);
+        const intptr_t n = PropValue(hwnd, ClientCountName(h, iMsg));
+        const intptr_t found = FindClient(hwnd, h, iMsg, iwp, n);
         if (found == 0) return;  // not subscribed (or the window is gone)
 
-        const intptr_t n = PropValue(hwnd, ClientCountName(h, iMsg));
         for (intptr_t i = found; i < n; ++i)
             SetPropValue(hwnd, ClientName(h, iMsg, i), PropValue(hwnd, ClientName(h, iMsg, i + 1)));
         RemovePropA(hwnd, ClientName(h, iMsg, n).c_str());
