@@ -18,11 +18,11 @@ namespace forms {
 // noticeable time.  Windows of other threads get a plain SendMessage.
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+class Window;
+
 // Something that sees the messages of a window before the window's object
 // handles them (a screen-reader object, for one).  It needs no subclassing
 // of its own: the messages pass through the object anyway.
-class Window;
-
 class MessageWatch {
 public:
     // True, with the message's result, when it has handled the message.
