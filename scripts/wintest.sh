@@ -2,7 +2,7 @@
 # Runs Win32 tests under Wine in Xvfb: all of them, or those a GoogleTest
 # filter selects.  Builds win_tests.exe first.
 #   scripts/wintest.sh 'Slider.*'
-#   scripts/wintest.sh 'DayTooltips.TextAndTitleOfADay:Subclass*'
+#   scripts/wintest.sh 'DayTooltips.TextAndTitleOfADay:*Subclass*'
 # Further arguments go to win_tests.exe (e.g. --gtest_repeat=3).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
