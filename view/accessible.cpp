@@ -184,15 +184,15 @@ public:
           grid_(f),
           banner_(f),
           track_(f),
-          gridWindow_(f.picCalendar, f.picCalendar.hWnd(), grid_),
-          bannerWindow_(f.picToday, f.picToday.hWnd(), banner_),
-          trackWindow_(f.picProgress, f.picProgress.hWnd(), track_),
-          monthBox_(f.cboThang, f.cboThang.hWnd(), Spoken(tcvn3(u8"Tháng"))),
-          monthField_(f.cboThang, f.cboThang.EditWindow(), Spoken(tcvn3(u8"Tháng"))),
-          yearBox_(f.cboNam, f.cboNam.hWnd(), Spoken(tcvn3(u8"Năm"))),
-          yearField_(f.cboNam, f.cboNam.EditWindow(), Spoken(tcvn3(u8"Năm"))),
-          fromYear_(f.txtTuNam, f.txtTuNam.hWnd(), Spoken(tcvn3(u8"Từ năm"))),
-          toYear_(f.txtDenNam, f.txtDenNam.hWnd(), Spoken(tcvn3(u8"Đến năm"))) {}
+          gridWindow_(f.picCalendar.hWnd(), grid_),
+          bannerWindow_(f.picToday.hWnd(), banner_),
+          trackWindow_(f.picProgress.hWnd(), track_),
+          monthBox_(f.cboThang.hWnd(), Spoken(tcvn3(u8"Tháng"))),
+          monthField_(f.cboThang.EditWindow(), Spoken(tcvn3(u8"Tháng"))),
+          yearBox_(f.cboNam.hWnd(), Spoken(tcvn3(u8"Năm"))),
+          yearField_(f.cboNam.EditWindow(), Spoken(tcvn3(u8"Năm"))),
+          fromYear_(f.txtTuNam.hWnd(), Spoken(tcvn3(u8"Từ năm"))),
+          toYear_(f.txtDenNam.hWnd(), Spoken(tcvn3(u8"Đến năm"))) {}
 
     // A screen reader follows the keyboard focus and reads what it lands on:
     // a new focus day is a selection in the table, and also the focus while

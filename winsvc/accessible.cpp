@@ -349,8 +349,8 @@ private:
 
 }  // namespace
 
-AccessibleHost::AccessibleHost(forms::Window& owner, HWND hwnd) : owner_(&owner), hwnd_(hwnd) {
-    owner_->Watch(hwnd_, this);
+AccessibleHost::AccessibleHost(HWND hwnd) : owner_(forms::Window::OfWindowOrPart(hwnd)), hwnd_(hwnd) {
+    if (owner_) owner_->Watch(hwnd_, this);
 }
 
 AccessibleHost::~AccessibleHost() { Detach(); }
@@ -382,8 +382,7 @@ bool AccessibleHost::Watch(forms::Window&, HWND, UINT msg, WPARAM wParam, LPARAM
     return false;
 }
 
-AccessibleWindow::AccessibleWindow(forms::Window& owner, HWND hwnd, AccessibleContent& content)
-    : AccessibleHost(owner, hwnd), content_(content) {}
+AccessibleWindow::AccessibleWindow(HWND hwnd, AccessibleContent& content) : AccessibleHost(hwnd), content_(content) {}
 
 void AccessibleWindow::Notify(DWORD event, long child) const {
     if (hWnd()) NotifyWinEvent(event, hWnd(), OBJID_CLIENT, child);
@@ -393,8 +392,7 @@ AccessibleObject* AccessibleWindow::NewObject() { return new DrawnObject(hWnd(),
 
 void AccessibleWindow::OnDefaultAction(long child) { content_.DoDefaultAction(child); }
 
-AccessibleName::AccessibleName(forms::Window& owner, HWND hwnd, std::wstring name)
-    : AccessibleHost(owner, hwnd), name_(std::move(name)) {}
+AccessibleName::AccessibleName(HWND hwnd, std::wstring name) : AccessibleHost(hwnd), name_(std::move(name)) {}
 
 AccessibleObject* AccessibleName::NewObject() { return new NamedObject(hWnd(), name_); }
 

@@ -54,8 +54,9 @@ class AccessibleObject;
 
 // Answers WM_GETOBJECT for a window's client area with one accessible
 // object, made at the first request and kept for the window's life.  The
-// host watches the window's messages through the window's forms object
-// (`owner`: the window's own, or the control whose part the window is).
+// host watches the window's messages through the window's forms object (the
+// window's own, or that of the control whose part the window is); a window
+// of no forms object is left alone.
 // When the window is destroyed, or this owner ends first, the object is
 // disconnected: a screen reader that still holds it gets errors
 // (CO_E_OBJNOTCONNECTED), never a freed window or content.
@@ -69,7 +70,7 @@ public:
     HWND hWnd() const noexcept { return hwnd_; }
 
 protected:
-    AccessibleHost(forms::Window& owner, HWND hwnd);
+    explicit AccessibleHost(HWND hwnd);
     // A new object with one reference, which the host keeps.
     virtual AccessibleObject* NewObject() = 0;
     // A default action posted by the object.
@@ -88,7 +89,7 @@ private:
 // which must outlive this host.
 class AccessibleWindow final : public AccessibleHost {
 public:
-    AccessibleWindow(forms::Window& owner, HWND hwnd, AccessibleContent& content);
+    AccessibleWindow(HWND hwnd, AccessibleContent& content);
 
     // Raises a WinEvent (EVENT_OBJECT_*) for an item, 0 for the area.
     void Notify(DWORD event, long child) const;
@@ -104,7 +105,7 @@ private:
 // control's standard accessible object.
 class AccessibleName final : public AccessibleHost {
 public:
-    AccessibleName(forms::Window& owner, HWND hwnd, std::wstring name);
+    AccessibleName(HWND hwnd, std::wstring name);
 
 private:
     AccessibleObject* NewObject() override;
