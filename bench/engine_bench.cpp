@@ -2,7 +2,9 @@
 // a checksum:
 //   W1  every solar day from 1900-01-01 to 2049-12-31 to its lunar date (day,
 //       month, leap) and its can-chi day name;
-//   W2  the 42-day grid of every month from January 1900 to December 2049.
+//   W2  the 42-day grid of every month from January 1900 to December 2049,
+//       with the events of its days (festivals, holidays, solar terms) from
+//       the per-year tables, built beforehand as a running program has them.
 // Contenders: our engine, ICU's Chinese calendar (UTC+7), and the floor, a
 // precomputed array of the lunar date of every day read in the same loop.
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 
 #include "engine/lunar_cld.h"
 #include "engine/yeartable.h"
+#include "events/day_events.h"
 
 #ifdef OSKADEL_HAVE_ICU
 #include <unicode/calendar.h>
@@ -97,7 +100,18 @@ void W1_Engine(benchmark::State& state) {
     }
 }
 
+// The events' per-year tables of 1899-2050, built once before the runs.
+events::EventCalendar& Events() {
+    static events::EventCalendar calendar;
+    return calendar;
+}
+
+void WarmEvents() {
+    for (int y = kFirstYear - 1; y <= kLastYear; ++y) (void)Events().Year(y);
+}
+
 void W2_Engine(benchmark::State& state) {
+    events::GridEvents dayEvents;
     for (auto _ : state) {
         uint64_t sum = 0;
         for (int y = kFirstYear; y <= kLastYear; ++y)
@@ -106,12 +120,14 @@ void W2_Engine(benchmark::State& state) {
                 c.YearSC(y);
                 c.MonthSC(m);
                 const auto grid = c.LoadIntoColl();
+                Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
                 for (int i = 1; i <= 42; ++i) {
                     const engine::clsLunarCLD& cell = grid->Item(i);
                     sum = Fold(sum, cell.DayLC());
                     sum = Fold(sum, cell.MonthLC());
                     sum = Fold(sum, cell.ICRMonthLC());
                     sum = FoldName(sum, cell.DayCC());
+                    sum = Fold(sum, dayEvents.Kinds(i - 1));
                 }
             }
         benchmark::DoNotOptimize(sum);
@@ -277,6 +293,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     (void)Days();
     (void)Table();
+    WarmEvents();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ms = [&](const char* name) {

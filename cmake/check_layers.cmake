@@ -1,16 +1,17 @@
 # Fails when a source file includes a header of a layer above its own:
 # base/ stands alone, engine/ uses base/, forms/ uses base/ (never engine/),
-# userdates/ uses engine/, base/ and events/; only forms/ includes a Windows
-# header among them.
+# events/ uses engine/ and base/, userdates/ uses engine/, base/ and events/;
+# only forms/ includes a Windows header among them.
 # Run as: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
 set(allowed_base "")
 set(allowed_engine "base")
 set(allowed_forms "base|forms")
+set(allowed_events "base|engine")
 set(allowed_userdates "base|engine|events")
 set(all_layers "base|engine|forms|shell|view|nav|winsvc|events|userdates")
 
 set(failures "")
-foreach(layer base engine forms userdates)
+foreach(layer base engine forms events userdates)
   file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
