@@ -1,5 +1,6 @@
 #include "ical.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -153,6 +154,15 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
         events.push_back(std::move(e));
     }
     return events;
+}
+
+std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,
+                           const std::vector<IcsEvent>& further, std::string_view stamp, YearTables& tables) {
+    std::vector<IcsEvent> events = UserDateEvents(dates, firstYear, lastYear, tables);
+    events.insert(events.end(), further.begin(), further.end());
+    std::stable_sort(events.begin(), events.end(),
+                     [](const IcsEvent& a, const IcsEvent& b) { return a.dayEra < b.dayEra; });
+    return WriteCalendar(events, stamp);
 }
 
 std::string WriteCalendar(const std::vector<IcsEvent>& events, std::string_view stamp) {

@@ -40,6 +40,12 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
 // date-time such as "20261214T083000Z".
 std::string WriteCalendar(const std::vector<IcsEvent>& events, std::string_view stamp);
 
+// The file the program exports: the user's dates from 1 January of
+// `firstYear` to 31 December of `lastYear`, with the further events (the
+// festivals and holidays, when asked for) in day order among them.
+std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,
+                           const std::vector<IcsEvent>& further, std::string_view stamp, YearTables& tables);
+
 // The proleptic Gregorian date of a day count, as iCalendar counts days
 // (the calendar itself is Julian before 15 October 1582).
 SolarDay GregorianOf(int32_t dayEra) noexcept;
