@@ -1,6 +1,6 @@
 # Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
 
-set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc)
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid)
 
 # Build-time resources (the TCVN3 font stand-in and friends) are generated into
 # this folder; the resource script finds them through its include path.
@@ -40,6 +40,8 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:oskadel_res>)
   target_link_libraries(win_tests PRIVATE oskadel_app GTest::gtest)
   target_link_options(win_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  # The export command's test runs the real program.
+  add_dependencies(win_tests oskadel)
   target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One Wine process for the whole suite: each Wine start costs a second or more.

@@ -107,6 +107,8 @@ std::optional<UserDate> ParseDateLine(std::string_view line) {
 
 StoreText StoreText::Parse(std::string_view bytes) {
     StoreText out;
+    // An empty file is a new one.
+    if (bytes.empty()) return out;
     out.bom_ = bytes.substr(0, kBom.size()) == kBom;
     if (out.bom_) bytes.remove_prefix(kBom.size());
     // The first line end decides the file's; a file without one keeps the
