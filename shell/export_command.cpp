@@ -56,10 +56,6 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
         say(std::string("Năm đầu lớn hơn năm cuối.\n") + kUsage);
         return 2;
     }
-    if (festivals) {
-        say("Tuỳ chọn --festivals chưa dùng được trong bản này.");
-        return 2;
-    }
 
     winsvc::DateStore store(storePath);
     if (!store.Load()) {
@@ -71,7 +67,9 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
     if (std::string note = store.TakeMessage(); !note.empty()) say(note);
 
     userdates::YearTables tables;
-    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, {}, Stamp(), tables);
+    const std::vector<userdates::IcsEvent> further =
+        festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
+    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, Stamp(), tables);
     if (const unsigned long e = winsvc::WriteFileAtomically(args[2], ics, false)) {
         say("Không ghi được tệp " + winsvc::Utf8FromWide(args[2]) + ": " + winsvc::SaveErrorReason(e) + ".");
         return 4;

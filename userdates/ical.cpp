@@ -7,6 +7,7 @@
 #include "base/tcvn3.h"
 #include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
+#include "events/day_events.h"
 
 namespace userdates {
 
@@ -154,6 +155,32 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
         events.push_back(std::move(e));
     }
     return events;
+}
+
+std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables) {
+    std::vector<IcsEvent> out;
+    events::EventCalendar calendar;
+    for (int y = std::max(firstYear, kFirstYear); y <= std::min(lastYear, kLastYear); ++y) {
+        const YearDays& days = tables.Year(y);
+        for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
+            if (d.event.kind != events::EventKind::Holiday && d.event.kind != events::EventKind::Festival) continue;
+            const int index = d.dayEra - days.firstDayEra;
+            if (index < 0 || index >= static_cast<int>(days.days.size())) continue;
+            const YearDay& day = days.days[static_cast<size_t>(index)];
+            const SolarDay on = days.At(index);
+            IcsEvent e;
+            e.summary = base::tcvn3_to_utf8(d.event.name);
+            e.uid = "le-" + Hex(Fnv1a(e.summary)) + "-" + DateValue(on) + "@oskadel";
+            e.dayEra = d.dayEra;
+            e.description = "Âm lịch: " + LunarDateText(day.lunarDay, day.lunarMonth, day.lunarYear, day.leap) + ".";
+            if (on.year < 1583)
+                e.description += "\nDương lịch (lịch Julius): " + std::to_string(on.day) + "/" +
+                                 std::to_string(on.month) + "/" + std::to_string(on.year) + ".";
+            e.category = d.event.kind == events::EventKind::Holiday ? "Ngày nghỉ lễ" : "Ngày lễ";
+            out.push_back(std::move(e));
+        }
+    }
+    return out;
 }
 
 std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,

@@ -40,6 +40,10 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
 // date-time such as "20261214T083000Z".
 std::string WriteCalendar(const std::vector<IcsEvent>& events, std::string_view stamp);
 
+// The public holidays and festivals (not the solar terms) of the solar years
+// `firstYear` to `lastYear`, one event per day, with the day's lunar date.
+std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables);
+
 // The file the program exports: the user's dates from 1 January of
 // `firstYear` to 31 December of `lastYear`, with the further events (the
 // festivals and holidays, when asked for) in day order among them.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 #include "userdates/ical.h"
@@ -77,9 +78,14 @@ TEST(UserDatesIcal, TheParserReadsBackEveryEvent) {
     YearTables tables;
     for (auto [first, last] : {std::pair{2023, 2034}, std::pair{1581, 1583}}) {
         SCOPED_TRACE(first);
-        const std::vector<IcsEvent> events = UserDateEvents(Dates(), first, last, tables);
+        // The export as the program writes it, festivals and holidays included.
+        std::vector<IcsEvent> events = UserDateEvents(Dates(), first, last, tables);
         ASSERT_GE(events.size(), 2u * (last - first + 1));
-        const std::string ics = WriteCalendar(events, "20261214T000000Z");
+        const std::vector<IcsEvent> festivals = FestivalEvents(first, last, tables);
+        const std::string ics = ExportCalendar(Dates(), first, last, festivals, "20261214T000000Z", tables);
+        events.insert(events.end(), festivals.begin(), festivals.end());
+        std::stable_sort(events.begin(), events.end(),
+                         [](const IcsEvent& a, const IcsEvent& b) { return a.dayEra < b.dayEra; });
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("oskadel-ical-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "dates.ics", std::ios::binary) << ics;
@@ -120,6 +126,22 @@ TEST(UserDatesIcal, EventsSayWhatTheDayIs) {
     const IcsEvent* ba = on("20240209", "Bà ngoại");
     ASSERT_TRUE(ba);
     EXPECT_EQ(ba->summary, "Bà ngoại 🙏 (lần thứ 33)");
+}
+
+TEST(UserDatesIcal, FestivalsCarryTheirLunarDates) {
+    YearTables tables;
+    const std::vector<IcsEvent> events = FestivalEvents(2024, 2025, tables);
+    std::set<std::string> uids;
+    int tet = 0;
+    for (const IcsEvent& e : events) {
+        EXPECT_TRUE(uids.insert(e.uid).second) << e.uid;
+        if (e.summary != "Tết Nguyên Đán") continue;
+        ++tet;
+        if (DateValue(e.dayEra) == "20240210") {
+            EXPECT_EQ(e.description, "Âm lịch: ngày 1 tháng 1 năm Giáp Thìn.");
+        }
+    }
+    EXPECT_EQ(tet, 6);  // three days a year
 }
 
 TEST(UserDatesIcal, UidsStayFromOneExportToTheNext) {

@@ -199,7 +199,9 @@ TEST(UserDatesStoreFuzz, DamagedFilesAreReadAndWrittenBackWhole) {
         const StoreText read = StoreText::Parse(text);
         const std::string written = read.Serialize();
         for (const StoreText::Line& l : read.Lines()) {
-            if (!l.date) ASSERT_NE(written.find(l.kept), std::string::npos) << "round " << round;
+            if (!l.date) {
+                ASSERT_NE(written.find(l.kept), std::string::npos) << "round " << round;
+            }
         }
         const StoreText again = StoreText::Parse(written);
         ExpectSameLines(read, again);

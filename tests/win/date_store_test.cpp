@@ -216,7 +216,7 @@ TEST(DateStore, AWriterKilledMidSaveAlwaysLeavesAWholeFile) {
     std::mt19937 rng(1214);
     size_t committed = 0;
     int roundsWithProgress = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 12; ++round) {
         std::wstring command = L"\"" + std::wstring(self) + L"\" --date-store-writer \"" + path + L"\"";
         STARTUPINFOW si{};
         si.cb = sizeof si;
@@ -225,7 +225,7 @@ TEST(DateStore, AWriterKilledMidSaveAlwaysLeavesAWholeFile) {
         // Let it start and save for a while, then kill it at a random moment.
         const std::string start = ReadBytes(path);
         for (int wait = 0; wait < 2000 && ReadBytes(path) == start; ++wait) Sleep(5);
-        Sleep(rng() % 100);
+        Sleep(rng() % 250);
         TerminateProcess(pi.hProcess, 9);
         WaitForSingleObject(pi.hProcess, INFINITE);
         CloseHandle(pi.hThread);

@@ -140,6 +140,9 @@ TEST(ExportCommand, TheRealProgramExportsWithoutAWindow) {
     EXPECT_EQ(said, "");
     const std::string ics = ReadBytes(folder + L"\\ra.ics");
     EXPECT_NE(ics.find("SUMMARY:Mẹ (64 tuổi)"), std::string::npos) << ics.substr(0, 300);
+    EXPECT_EQ(ics.find("Tết Nguyên Đán"), std::string::npos);
+    EXPECT_EQ(run(L"--export-ics \"" + folder + L"\\ra.ics\" 2024 2026 --festivals", said), 0u) << said;
+    EXPECT_NE(ReadBytes(folder + L"\\ra.ics").find("SUMMARY:Tết Nguyên Đán"), std::string::npos);
     EXPECT_EQ(run(L"--export-ics \"" + folder + L"\\ra2.ics\" 2024 2050", said), 2u);
     EXPECT_EQ(said.rfind("Năm phải là một số từ 1 đến 2049.", 0), 0u) << said;
 
