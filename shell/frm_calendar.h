@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/lunar_cld.h"
+#include "events/day_events.h"
 #include "forms/combo_box.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -36,6 +38,7 @@ struct NgayREC {
     bool DayBold = false;
     std::string LunarFont;
     int16_t IsToday = 0;  // -1 for today's cell in the current month, else 0
+    RECT MarkBox{};       // where the cell's event marks were last drawn (right and bottom exclusive)
 };
 
 // Fixed colours of the month view (&H00BBGGRR).
@@ -86,6 +89,11 @@ public:
     bool flagGHNam = false;
     // Months loaded since the window was created (calls of LoadObjLich).
     int32_t LoadCount = 0;
+    // The festivals, holidays and solar terms, and any further source of
+    // events (the user's dates); DayEvents holds those of the 42 days shown,
+    // looked up once per load.
+    events::EventCalendar Events;
+    events::GridEvents DayEvents;
 
     // --- Month view state ----------------------------------------------
     int32_t NamDCurr = 0;
@@ -115,6 +123,7 @@ public:
     // --- Month model: load and draw a month (view/month_view.cpp) ----------
     void LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew);
     void DrawNgay();
+    void LoadDayEvents();
 
     // --- Grid frame, cell places and Paint (view/frame.cpp) ----------------
     int16_t DrawCalendar();
@@ -127,6 +136,8 @@ public:
     void PrintNgay(int16_t index, const double& TextColor);
     void FillNgay(int16_t index, uint8_t Focused);
     void DrawFocusDay(int16_t mIndexFocus);
+    // The events of cell index (1 to 42) in their order; none for a blank cell.
+    std::span<const events::DayEvent> EventsOf(int16_t index) const;
     // The pixels of cell index's fill (1 to 42), right and bottom exclusive.
     RECT CellRect(int16_t index) const;
     void OnPicCalendarLostFocus();
@@ -249,8 +260,9 @@ private:
 };
 
 using engine::CellKey;
-// A day's tooltip: its text (two lines) and its title; empty for a blank cell.
-std::string DayTipText(const engine::clsLunarCLD& d);
+// A day's tooltip: its text (two lines, then one per event of the day) and
+// its title; empty for a blank cell.
+std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents = {});
 std::string DayTipTitle(const engine::clsLunarCLD& d);
 // Gives a window a thin one-pixel sunken edge in place of a client edge.
 void SetThinEdge(HWND hWnd);

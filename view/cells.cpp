@@ -1,11 +1,13 @@
 // One day cell: its background in the plain or selected look, its two texts,
 // and the dotted focus frame.
+#include <cmath>
 #include <string>
 
 #include "base/rounding.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
+#include "view/event_marks.h"
 #include "view/size_modes.h"
 
 namespace shell {
@@ -57,6 +59,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
         solar += std::to_string(d.MonthSC());
     }
     p.Print(solar);
+    const double solarRight = r.TextX + p.TextWidth(solar);
 
     std::string lunar = std::to_string(d.DayLC());
     if (d.DayLC() == 1 || index == 1) {
@@ -72,7 +75,22 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     const std::string t = Trim(lunar);
     p.CurrentX = (r.X1 + CellWidth) - (p.TextWidth(t) + forms::ScalePx(look.LunarRightMargin));
     p.CurrentY = r.Y2 - p.TextHeight("2") - forms::ScalePx(look.LunarLift);
+    const double lunarTop = p.CurrentY;
     p.Print(t);
+
+    // The day's events: marks in the free corner right of the solar day and
+    // above the lunar day, two pixels clear of both and of the cell's edges
+    // (where the focus frame runs).  On today's dark fill or the highlight
+    // each mark gets a frame in the day's text colour, so it stands out there.
+    NgayREC& rec = ListNgayREC[static_cast<size_t>(index)];
+    rec.MarkBox = RECT{};
+    const uint8_t kinds = DayEvents.Kinds(index - 1);
+    if (kinds == 0) return;
+    const int gap = forms::ScalePx(2);
+    const RECT room{static_cast<LONG>(std::ceil(solarRight)) + gap, static_cast<LONG>(Nearest(r.Y1)) + gap,
+                    static_cast<LONG>(Nearest(r.X2)) - gap, static_cast<LONG>(std::floor(lunarTop)) - gap};
+    const bool framed = TextColor != 0 || (d.flagCurrMonth == 0 && r.IsToday != 0);
+    rec.MarkBox = view::DrawEventMarks(p, room, kinds, framed ? &color : nullptr);
 }
 
 // Fills the cell's rectangle, both corners included: today dark red in either

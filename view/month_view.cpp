@@ -26,6 +26,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     NamDCurr = mNamDL;
     ThangDCurr = mThangDL;
     ColObjLichLoad = std::move(grid);
+    LoadDayEvents();
 
     const forms::Date today = forms::App().Today();
     if (today.Month == mThangDL && today.Year == mNamDL) {
@@ -41,6 +42,25 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
         const std::string key = CellKey(IndexNew, mThangDL);
         IndexNew = ColObjLichLoad->Item(key).IndexInColl;
     }
+}
+
+// Looks up the events of the 42 days shown, once per load.  A cell outside
+// the calendar's years holds no day; the grid's first day is counted back
+// from its first cell that does.
+void frmCalendar::LoadDayEvents() {
+    for (int i = 1; i <= ColObjLichLoad->Count(); ++i) {
+        const engine::clsLunarCLD& d = ColObjLichLoad->Item(i);
+        if (d.DaySC() == 0) continue;
+        Events.Lookup(d.DayEra() - (i - 1), engine::DayGrid::kCells, DayEvents);
+        return;
+    }
+    DayEvents.Reset(0, 0);
+}
+
+std::span<const events::DayEvent> frmCalendar::EventsOf(int16_t index) const {
+    if (!ColObjLichLoad || index < 1 || index > ColObjLichLoad->Count()) return {};
+    if (ColObjLichLoad->Item(index).DaySC() == 0) return {};
+    return DayEvents.Of(index - 1);
 }
 
 // Paints every cell in its plain look, registers its tooltip (once the

@@ -8,6 +8,7 @@
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "view/event_marks.h"
 
 namespace shell {
 
@@ -47,8 +48,9 @@ void frmCalendar::SetupToolTip() {
 }
 
 // The text of a day's tip: the lunar date with the month's length and leap
-// state and the year's name, then the names of the day and the month.
-std::string DayTipText(const engine::clsLunarCLD& d) {
+// state and the year's name, then the names of the day and the month, then
+// a line for each event of the day ("Tết Trung Thu", "Tiết Thu phân").
+std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents) {
     if (d.YearSC() == 0) return {};
     std::string text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
     text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
@@ -56,6 +58,10 @@ std::string DayTipText(const engine::clsLunarCLD& d) {
     text += tcvn3(u8") Năm ") + d.YearCC();
     text += "\r\n";
     text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
+    for (const events::DayEvent& e : dayEvents) {
+        text += "\r\n";
+        text += view::EventLine(e);
+    }
     return text;
 }
 
@@ -82,7 +88,7 @@ void frmCalendar::FillTootipREC(int16_t mID) {
     objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
                                 static_cast<int32_t>(Nearest(TinhTopNgay(mID))),
                                 static_cast<int32_t>(std::floor(r.X2)), static_cast<int32_t>(std::floor(r.Y2)),
-                                DayTipText(d), true, DayTipTitle(d));
+                                DayTipText(d, EventsOf(mID)), true, DayTipTitle(d));
 }
 
 // Tracks the cell under the pointer on the full grid pitch (rows from the

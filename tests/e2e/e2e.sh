@@ -216,6 +216,19 @@ xdotool key Home; wait_combo 1 12; check "Home shows December" $? "month $(combo
 xdotool key End; wait_combo 1 1; check "End shows January" $? "month $(combo 1 2)"
 shot keys
 
+# Hovering a festival day shows its line in the tip: Christmas, in December.
+tip_text() { awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $8}' "$OUT/probe.txt" | head -1; }
+xdotool key Home; wait_combo 1 12
+xdotool mousemove 0 0; poll 20 tip_down
+read -r hx hy <<< "$(cell_xy "$(cell_of_day "$today_year" 12 25)")"
+xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
+festival_tip() { tip_up && tip_text | grep -q "Lễ Giáng sinh"; }
+poll 8 festival_tip
+shot festival-tip
+festival_tip; check "hovering a festival day shows its line in the tip" $? "tip '$(tip_text)'"
+xdotool mousemove 0 0
+xdotool key End; wait_combo 1 1
+
 # Resting the pointer on a day shows its tip.
 read -r hx hy <<< "$(cell_xy 10)"
 xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -232,7 +233,15 @@ protected:
         return lo;
     }
 
+    struct SizeCase {
+        int mode;
+        const char* extent;
+        int w, h;
+    };
+    std::vector<SizeCase> SizeCases();
+
     void ExpectGridLines(const std::string& where);
+    void ExpectMarksClearOfText(const std::string& where);
     void ExpectTextsFitTheGrid(const std::string& where);
     void ExpectBannerFits(const std::string& where);
 
@@ -341,7 +350,8 @@ void DpiMatrix::ExpectBannerFits(const std::string& where) {
                                            << " of " << Show(tallInk);
 }
 
-TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
+// The narrowest and the widest window of each size mode.
+std::vector<DpiMatrix::SizeCase> DpiMatrix::SizeCases() {
     const double t = forms::TwipsPerPixelX();
     const int minW = static_cast<int>(Nearest(3975 / t)), maxW = static_cast<int>(Nearest(9120 / t));
     const int minH = static_cast<int>(Nearest(3600 / t)), maxH = static_cast<int>(Nearest(7005 / t));
@@ -349,18 +359,18 @@ TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
     // height), the first height out of mode 3 (at the largest width).
     const int w1 = FirstWhere(minW, maxW, [&](int w) { return SizeTo(w, maxH) == 1; });
     const int h2 = FirstWhere(minH, maxH, [&](int h) { return SizeTo(maxW, h) != 3; });
-    ASSERT_LE(w1, maxW);
-    ASSERT_LE(h2, maxH);
-
-    struct Case {
-        int mode;
-        const char* extent;
-        int w, h;
-    } cases[] = {
+    EXPECT_LE(w1, maxW);
+    EXPECT_LE(h2, maxH);
+    return {
         {3, "narrowest", minW, minH}, {3, "widest", maxW, h2 - 1}, {2, "narrowest", minW, h2},
         {2, "widest", w1 - 1, maxH},  {1, "narrowest", w1, h2},    {1, "widest", maxW, maxH},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
+    const std::vector<SizeCase> cases = SizeCases();
+    ASSERT_FALSE(HasFailure());
+    for (const SizeCase& c : cases) {
         const std::string where = Cat(dpi, " DPI, mode ", c.mode, " ", c.extent, " ", c.w, "x", c.h);
         EXPECT_EQ(SizeTo(c.w, c.h), c.mode) << where;
         Settle();
@@ -375,6 +385,77 @@ TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
         ExpectWholeText(form->cboThang.EditWindow(), (where + ", month selector").c_str());
         ExpectWholeText(form->txtTuNam.hWnd(), (where + ", first year of the span").c_str());
         ExpectWholeText(form->txtDenNam.hWnd(), (where + ", last year of the span").c_str());
+    }
+}
+
+// Every day with an event shows its marks, and the marks cover no text:
+// drawn without the events, the grid differs only inside the marks' boxes,
+// and there it is the cell's bare fill.
+void DpiMatrix::ExpectMarksClearOfText(const std::string& where) {
+    forms::PictureBox& p = form->picCalendar;
+    form->DrawNgay();
+    const Pixels marked = GrabPicture(p);
+    std::array<RECT, 43> boxes{};
+    int cellsWithEvents = 0;
+    for (int i = 1; i <= 42; ++i) {
+        boxes[static_cast<size_t>(i)] = form->ListNgayREC[static_cast<size_t>(i)].MarkBox;
+        if (form->DayEvents.Kinds(i - 1) == 0) continue;
+        ++cellsWithEvents;
+        EXPECT_FALSE(IsRectEmpty(&boxes[static_cast<size_t>(i)])) << where << ": cell " << i << " shows no mark";
+    }
+    EXPECT_GT(cellsWithEvents, 0) << where;
+    const events::GridEvents kept = form->DayEvents;
+    form->DayEvents.Reset(0, 0);
+    form->DrawNgay();
+    const Pixels bare = GrabPicture(p);
+    form->DayEvents = kept;
+    form->DrawNgay();
+    ASSERT_EQ(bare.px.size(), marked.px.size());
+
+    int outside = 0, covered = 0;
+    POINT firstOutside{-1, -1}, firstCovered{-1, -1};
+    for (int i = 1; i <= 42; ++i) {
+        const shell::NgayREC& r = form->ListNgayREC[static_cast<size_t>(i)];
+        const RECT& box = boxes[static_cast<size_t>(i)];
+        const COLORREF fill = bare.At(static_cast<int>(r.X1), static_cast<int>(r.Y1));
+        int markPixels = 0;
+        for (int y = static_cast<int>(r.Y1); y <= static_cast<int>(r.Y2); ++y)
+            for (int x = static_cast<int>(r.X1); x <= static_cast<int>(r.X2); ++x) {
+                const POINT pt{x, y};
+                const bool inBox = PtInRect(&box, pt) != FALSE;
+                if (inBox && bare.At(x, y) != fill && covered++ == 0) firstCovered = pt;
+                if (marked.At(x, y) == bare.At(x, y)) continue;
+                ++markPixels;
+                if (!inBox && outside++ == 0) firstOutside = pt;
+            }
+        if (!IsRectEmpty(&box)) {
+            EXPECT_GT(markPixels, 0) << where << ": the mark of cell " << i << " is not drawn";
+        }
+    }
+    EXPECT_EQ(outside, 0) << where << ": marks drawn outside their boxes, first at (" << firstOutside.x << ","
+                          << firstOutside.y << ")";
+    EXPECT_EQ(covered, 0) << where << ": text under a mark, first at (" << firstCovered.x << "," << firstCovered.y << ")";
+}
+
+// Months with every kind of mark, long day texts ("1-1" in the large mode)
+// and several marks on one day (22 December 2026: a festival and a term).
+TEST_F(DpiMatrix, EventMarksNeverCoverTextInAnySizeMode) {
+    const std::vector<SizeCase> cases = SizeCases();
+    ASSERT_FALSE(HasFailure());
+    for (const SizeCase& c : cases) {
+        const std::string where = Cat(dpi, " DPI, mode ", c.mode, " ", c.extent);
+        EXPECT_EQ(SizeTo(c.w, c.h), c.mode) << where;
+        Settle();
+        for (const auto& [y, m] : {std::pair{2026, 12}, std::pair{2025, 9}}) {
+            int16_t none = 0;
+            form->LoadObjLich(y, m, none);
+            ExpectMarksClearOfText(Cat(where, ", ", m, "/", y));
+        }
+        if (c.mode == 1 && std::string(c.extent) == "widest") {
+            RECT r;
+            GetWindowRect(form->hWnd(), &r);
+            EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + Cat("/dpi", dpi, "-marks.bmp")));
+        }
     }
 }
 
