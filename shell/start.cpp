@@ -18,8 +18,13 @@ namespace {
 std::unique_ptr<engine::clsLunarCLD> gToday;
 }
 
+engine::YearCache& YearLayouts() {
+    static engine::YearCache cache;  // made at first use, before any day object that uses it
+    return cache;
+}
+
 engine::clsLunarCLD& objToday() {
-    if (!gToday) gToday = std::make_unique<engine::clsLunarCLD>();
+    if (!gToday) gToday = std::make_unique<engine::clsLunarCLD>(&YearLayouts());
     return *gToday;
 }
 

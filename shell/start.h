@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 
 namespace shell {
 
@@ -18,6 +19,11 @@ extern std::vector<std::string> MonthNamesShort;
 extern std::vector<std::string> WeekdayNamesFull;
 extern std::vector<std::string> WeekdayNamesShort;
 extern std::vector<std::string> WeekdayNamesTiny;
+
+// The program's laid-out years, shared by every day object it makes (today,
+// the month grids).  It lives from its first use to the end of the process;
+// the days only point at it and never reach it while being destroyed.
+engine::YearCache& YearLayouts();
 
 // The day the program was started; created at its first use.
 engine::clsLunarCLD& objToday();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
@@ -73,15 +74,15 @@ int main(int argc, char** argv) {
     }
     if (eventsWanted) return DumpEvents(first, last);
     std::string line;
+    engine::YearCache cache;
     for (int y = first; y <= last; ++y) {
-        engine::clsLunarCLD day;
+        engine::clsLunarCLD day(&cache);
         day.YearSC(y);
         for (int m = 1; m <= 12; ++m) {
             day.MonthSC(m);
             // October 1582 numbers its days up to 31 although only 21 exist.
-            const int lastDay = (y == 1582 && m == 10) ? 31 : engine::DaysInSolarMonth(y, m);
-            for (int d = 1; d <= lastDay; ++d) {
-                if (y == 1582 && m == 10 && d >= 5 && d <= 14) continue;
+            for (int k = 1; k <= engine::DaysInSolarMonth(y, m); ++k) {
+                const int d = engine::DayLabel(y, m, k);
                 day.DaySC(d);
                 line = engine::FormatPad(y, 4) + '-' + engine::FormatPad(m, 2) + '-' + engine::FormatPad(d, 2);
                 line += '\t' + std::to_string(day.DayEra());

@@ -2,6 +2,7 @@
 #include "engine/textnum.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
+#include "shell/start.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     ++LoadCount;
     std::shared_ptr<engine::DayGrid> grid;
     {
-        engine::clsLunarCLD first;
+        engine::clsLunarCLD first(&YearLayouts());
         first.YearSC(mNamDL);
         first.MonthSC(mThangDL);
         grid = first.LoadIntoColl();
