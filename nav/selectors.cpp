@@ -62,6 +62,25 @@ void ShowSelection(frmCalendar& f) {
 
 }  // namespace
 
+// Fills both selectors (the years of the span) and sets their lists' heights.
+void frmCalendar::FillSelectors() {
+    nav::FillCboThang(cboThang);
+    SetComboDropHeight(cboThang, static_cast<int16_t>(forms::ScalePx(220)));
+    nav::FillCboNam(cboNam, static_cast<int32_t>(Nearest(Val(txtTuNam.Text()))),
+                    static_cast<int32_t>(Nearest(Val(txtDenNam.Text()))));
+    SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
+}
+
+// The year is selected quietly; selecting the month then loads and draws the
+// current month through the month selector's reaction.
+void frmCalendar::SelectCurrentMonth() {
+    const forms::Date today = forms::App().Today();
+    flagSetNam = true;
+    cboNam.ListIndex(nav::FindItemData(cboNam, today.Year));
+    flagSetNam = false;
+    cboThang.ListIndex(nav::FindItemData(cboThang, today.Month));
+}
+
 void frmCalendar::OnCboNamClick() {
     if (!flagSetNam) ShowSelection(*this);
 }

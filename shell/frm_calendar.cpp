@@ -8,7 +8,6 @@
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "forms/platform.h"
-#include "nav/modlibrary.h"
 #include "shell/start.h"
 #include "winsvc/frm_about.h"
 
@@ -245,20 +244,10 @@ void frmCalendar::InitFormLoad() {
     AttachAccessibility();
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
-    nav::FillCboThang(cboThang);
-    SetComboDropHeight(cboThang, static_cast<int16_t>(forms::ScalePx(220)));
-    nav::FillCboNam(cboNam, static_cast<int32_t>(base::Nearest(engine::Val(txtTuNam.Text()))),
-                    static_cast<int32_t>(base::Nearest(engine::Val(txtDenNam.Text()))));
-    SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
+    FillSelectors();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
-    // The year is selected quietly; selecting the month then loads and draws
-    // the current month through the month selector's reaction.
-    const forms::Date today = forms::App().Today();
-    flagSetNam = true;
-    cboNam.ListIndex(nav::FindItemData(cboNam, today.Year));
-    flagSetNam = false;
-    cboThang.ListIndex(nav::FindItemData(cboThang, today.Month));
+    SelectCurrentMonth();
 }
 
 // Releases the month before the program ends; the unload is never cancelled.

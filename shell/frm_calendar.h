@@ -3,6 +3,11 @@
 // member functions live in the folder of their subsystem (shell/ for the
 // preparation and close, view/ for the month view and the layout, nav/ for
 // selection and navigation); each group of members below names its file.
+// Those members are defined in namespace shell, the class's own, whichever
+// folder holds them; what view/ and nav/ declare for others besides the class
+// lives in namespaces view and nav (view/size_modes.h, nav/modlibrary.h).
+// The folders' order: view/ and nav/ may include shell/, shell/ never
+// includes them (it calls their parts through this class).
 #pragma once
 
 #include <array>
@@ -171,6 +176,8 @@ public:
     void ReleaseFlatLook();
 
     // --- Year and month selectors (nav/selectors.cpp) -----------------------
+    void FillSelectors();
+    void SelectCurrentMonth();
     void OnCboNamChange();
     void OnCboNamClick();
     void OnCboNamKeyDown(int& KeyCode, int Shift);
