@@ -48,18 +48,22 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   # Western Windows' code page (1252)...
   set(OSKADEL_IN_LOCALE ${CMAKE_SOURCE_DIR}/tests/win/in_locale.sh)
   add_test(NAME win_tests COMMAND bash ${OSKADEL_IN_LOCALE} C.UTF-8 $<TARGET_FILE:win_tests>)
-  set_tests_properties(win_tests PROPERTIES TIMEOUT 900 ENVIRONMENT OSKADEL_EXPECT_ACP=1252)
+  # Every test below shows windows on the one X display and runs in the one
+  # Wine prefix: they hold the "display" lock, so `ctest -j` runs them one at
+  # a time (the engine and build checks still run beside them).
+  set_tests_properties(win_tests PROPERTIES TIMEOUT 900 ENVIRONMENT OSKADEL_EXPECT_ACP=1252 RESOURCE_LOCK display)
   # ...and the tests of what the screen shows again under Vietnamese Windows'
   # code page (1258), which the run checks before anything else.
   add_test(NAME win_tests_cp1258 COMMAND bash ${OSKADEL_IN_LOCALE} vi_VN.UTF-8 $<TARGET_FILE:win_tests>
            --gtest_filter=CodePage.*:ScreenText*:MessageBoxes*:ViewScreenshots*)
-  set_tests_properties(win_tests_cp1258 PROPERTIES TIMEOUT 600 ENVIRONMENT OSKADEL_EXPECT_ACP=1258)
+  set_tests_properties(win_tests_cp1258 PROPERTIES TIMEOUT 600 ENVIRONMENT OSKADEL_EXPECT_ACP=1258
+                       RESOURCE_LOCK display)
   # The window's display-scale checks again at 120, 144 and 192 DPI (their
   # 96-DPI run is part of win_tests).  The script changes the prefix's DPI, so
   # nothing else may run meanwhile.
   add_test(NAME win_tests_dpi COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/dpi_matrix.sh $<TARGET_FILE:win_tests>
                                            ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE RESOURCE_LOCK display)
 
   # End to end: the real program driven with real input (xdotool) in Xvfb.
   add_executable(e2e_probe ${CMAKE_SOURCE_DIR}/tests/e2e/probe.cpp)
@@ -67,7 +71,7 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(e2e_probe PRIVATE -static -static-libgcc -static-libstdc++)
   add_test(NAME e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/e2e.sh $<TARGET_FILE:oskadel>
                                  $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(e2e PROPERTIES TIMEOUT 600)
+  set_tests_properties(e2e PROPERTIES TIMEOUT 600 RESOURCE_LOCK display)
 
   # The yardstick of bench/wine/start_bench.sh.
   add_executable(start_probe WIN32 ${CMAKE_SOURCE_DIR}/bench/wine/start_probe.cpp)
@@ -81,7 +85,7 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(a11y_probe PRIVATE -static -static-libgcc -static-libstdc++)
   add_test(NAME a11y COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/a11y.sh $<TARGET_FILE:oskadel>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(a11y PROPERTIES TIMEOUT 300)
+  set_tests_properties(a11y PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

@@ -7,6 +7,8 @@ export LANG=C.UTF-8
 # A resource database for Xlib: without one, Wine's X11 driver makes Xlib look
 # for ~/.Xdefaults and ~/.Xdefaults-<host> again at every font selection.
 export XENVIRONMENT="$ROOT/scripts/x-resources"
+# The one place that names Wine's loader: wine64 directly, as /usr/bin/wine
+# breaks when a 32-bit loader is present.
 WINE=/usr/lib/wine/wine64
 
 # Creates the Wine prefix once: explicit creation is much faster than the

@@ -7,7 +7,7 @@
 # Usage: a11y.sh OSKADEL_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
-WINE=/usr/lib/wine/wine64
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 mkdir -p "$ART"
 OUT=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -8,7 +8,6 @@
 # Usage: e2e.sh OSKADEL_EXE PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
-WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
 # Wine resets its font links when a process starts under another code page
 # (the code-page 1258 run comes before this one); set the Tahoma link again,
