@@ -267,6 +267,8 @@ private:
 };
 
 using engine::CellKey;
+// Gives a tooltip the look of the day grid's tips (view/tooltips.cpp).
+void SetUpDayTips(winsvc::clsToolTip& tip);
 // A day's tooltip: its text (two lines, then one per event of the day) and
 // its title; empty for a blank cell.
 std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents = {});

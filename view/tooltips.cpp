@@ -31,13 +31,14 @@ winsvc::clsToolTip& frmCalendar::objToolTip() {
 
 void frmCalendar::ReleaseToolTip() { objToolTip_.reset(); }
 
+void frmCalendar::SetupToolTip() { SetUpDayTips(objToolTip()); }
+
 // Light blue tips with centred text, growing from their centre, an
 // information icon before the title, and the calendar's own font.
-void frmCalendar::SetupToolTip() {
+void SetUpDayTips(winsvc::clsToolTip& tip) {
     forms::FontDesc font;
     font.Name = forms::kAbcFontFace;
     font.Size = 10;
-    winsvc::clsToolTip& tip = objToolTip();
     tip.BkColor(0x00FFE0C0);
     tip.Alignment(1);
     tip.ShowMode(16);
