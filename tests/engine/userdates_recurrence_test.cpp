@@ -10,7 +10,7 @@ namespace {
 
 UserDate Lunar(int day, int month, bool leap = false, int year = 0) {
     UserDate d;
-    d.name = "x";
+    d.name = std::string(1, 'x');  // not from a literal: GCC 12 at -O3 misreads that copy as overlapping
     d.calendar = Calendar::Lunar;
     d.day = day, d.month = month, d.leap = leap, d.year = year;
     return d;

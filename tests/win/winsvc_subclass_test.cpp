@@ -109,8 +109,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, SubclassTest, testing::Values(Kind::kPlain, Kind::kForms),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             return info.param == Kind::kForms ? std::string("Forms") : std::string("Plain");
+                         [](const testing::TestParamInfo<Kind>& p) {
+                             return p.param == Kind::kForms ? std::string("Forms") : std::string("Plain");
                          });
 
 TEST(SubclassNames, HandleTextIsTheSignedDecimalOfTheHandle) {
