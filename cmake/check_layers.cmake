@@ -4,7 +4,8 @@
 #   view/ nav/   the month view and the navigation of the main window
 #   shell/       start and the main window's class
 #   winsvc/      window services: tooltip, flat look, subclassing, About box,
-#                screen-reader objects
+#                screen-reader objects, the user's dates on disk (so it may use
+#                the portable folders as well)
 #   forms/       the forms layer over Win32
 #   base/        what every layer shares
 #
@@ -27,7 +28,7 @@ set(uses_engine base)
 set(uses_events engine base)
 set(uses_userdates events engine base)
 set(uses_forms base)
-set(uses_winsvc forms engine base)
+set(uses_winsvc forms engine events userdates base)
 set(uses_shell winsvc forms engine events userdates base)
 set(uses_view nav shell winsvc forms engine events userdates base)
 set(uses_nav view shell winsvc forms engine events userdates base)
