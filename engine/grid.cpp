@@ -95,8 +95,8 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
 
         // The shown month first: its 1st tells how many days of the
         // previous month go in front.
-        for (clsLunarCLD& c : cells) c.cache_ = cache_;
         clsLunarCLD& first = cells[0];
+        first.cache_ = cache_;
         first.SetGridDay(y, m, 1, &strINI, nullptr);
         const int32_t w = first.thu();
         const int32_t front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
@@ -107,6 +107,7 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
             const size_t i = static_cast<size_t>(index - 1);
             keyDay[i] = static_cast<int8_t>(d);
             keyMonth[i] = static_cast<int8_t>(month);
+            cells[i].cache_ = cache_;
             return cells[i];
         };
         // A cell of the shown year steps from its neighbour where it can.

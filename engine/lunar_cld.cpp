@@ -267,6 +267,7 @@ void clsLunarCLD::SetTabled(const TabledDay& e) noexcept {
 // one, the lunar date and the year and month names come from the table, which
 // is what the pipeline computes for the day.  False, the day left untouched,
 // when the neighbour is not a day the table holds or the table has no entry.
+// The day keeps its own cache: the grid gives each of its cells the grid's.
 bool clsLunarCLD::StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, int32_t step) {
     const TableYear* t = neighbour.FindTableYear(neighbour.yearSC_, neighbour.strINI.str());
     if (!t || neighbour.colMonthLC_ != t->layout) return false;
@@ -274,7 +275,6 @@ bool clsLunarCLD::StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, i
     if (static_cast<uint32_t>(dayOfYear) >= t->byDay.size()) return false;
     const TabledDay& e = t->byDay[static_cast<size_t>(dayOfYear)];
     if (e.monthSC != m || e.day == 0) return false;
-    cache_ = neighbour.cache_;
     yearSC_ = neighbour.yearSC_;
     icrYearSC_ = neighbour.icrYearSC_;
     strINI = neighbour.strINI;
