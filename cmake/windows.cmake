@@ -64,6 +64,13 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME win_tests_dpi COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/dpi_matrix.sh $<TARGET_FILE:win_tests>
                                            ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE RESOURCE_LOCK display)
+  # The colour-scheme checks again under the classic scheme, Windows 10's
+  # defaults and high-contrast black (their run under Wine's default scheme is
+  # part of win_tests).  The script changes the prefix's colours and restarts
+  # the Wine server, so nothing else may run meanwhile.
+  add_test(NAME win_tests_schemes COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/scheme_matrix.sh
+                                              $<TARGET_FILE:win_tests> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(win_tests_schemes PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE RESOURCE_LOCK display)
 
   # End to end: the real program driven with real input (xdotool) in Xvfb.
   add_executable(e2e_probe ${CMAKE_SOURCE_DIR}/tests/e2e/probe.cpp)

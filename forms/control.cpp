@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/rounding.h"
+#include "forms/colors.h"
 #include "forms/form.h"
 #include "forms/platform.h"
 
@@ -411,10 +412,16 @@ bool WindowControl::OnReflect(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) 
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN: {
+            // The colours are decided at every paint, so a change of the
+            // system's scheme shows at the next one.
             HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, ToColorRef(foreColor_));
-            SetBkColor(dc, ToColorRef(backColor_));
-            if (!backBrush_) backBrush_.reset(CreateSolidBrush(ToColorRef(backColor_)));
+            const TextColors colors = Readable(foreColor_, backColor_);
+            SetTextColor(dc, colors.text);
+            SetBkColor(dc, colors.back);
+            if (!backBrush_ || brushColor_ != colors.back) {
+                backBrush_.reset(CreateSolidBrush(colors.back));
+                brushColor_ = colors.back;
+            }
             result = reinterpret_cast<LRESULT>(backBrush_.get());
             return true;
         }

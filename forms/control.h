@@ -252,6 +252,7 @@ private:
     Color foreColor_ = SystemColor(COLOR_WINDOWTEXT);
     Color backColor_ = SystemColor(COLOR_WINDOW);
     UniqueBrush backBrush_;
+    COLORREF brushColor_ = 0;  // the colour backBrush_ was made in
     FontDesc font_;
     UniqueFont hfont_;
 };

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/rounding.h"
 #include "forms/button.h"
+#include "forms/colors.h"
 #include "forms/menu.h"
 #include "forms/platform.h"
 
@@ -298,6 +299,13 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
         case WM_DPICHANGED:
             ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            // A new colour scheme or high-contrast setting shows at once: the
+            // form and every control paint again in the colours decided now.
+            ColorSchemeChanged();
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            break;
         case WM_ERASEBKGND: {
             RECT rc;
             GetClientRect(hwnd, &rc);

@@ -1,6 +1,7 @@
 #include "forms/picture_box.h"
 
 #include "base/rounding.h"
+#include "forms/colors.h"
 
 namespace forms {
 namespace {
@@ -97,8 +98,13 @@ void PictureBox::SyncImage() const {
     Dirty();
 }
 
+COLORREF PictureBox::Ground() const {
+    if (!groundText_) return ToColorRef(WindowControl::BackColor());
+    return Readable(*groundText_, WindowControl::BackColor()).back;
+}
+
 void PictureBox::FillBack(HDC dc, const RECT& rc) const {
-    SetDCBrushColor(dc, ToColorRef(WindowControl::BackColor()));
+    SetDCBrushColor(dc, Ground());
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 

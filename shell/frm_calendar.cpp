@@ -152,12 +152,14 @@ void frmCalendar::BuildControls() {
 
     picToday.BackColor(SystemColor(COLOR_ACTIVEBORDER));
     picToday.ForeColor(kDarkRed);
+    picToday.GroundText(kDarkRed);
     picToday.Font(FontOf(forms::kAbcFontFace, 8.25));
     picToday.MousePointer(forms::kPointerCustom);
     picToday.MouseIcon(hand);
     PlaceTwips(picToday, 300, 1800, 2445, 270);
 
     picCalendar.BackColor(SystemColor(COLOR_INFOBK));
+    picCalendar.GroundText(kBlack);
     picCalendar.Font(FontOf(forms::kAbcFontFace, 8.25));
     picCalendar.MousePointer(forms::kPointerCustom);
     picCalendar.MouseIcon(hand);

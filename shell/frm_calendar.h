@@ -145,6 +145,9 @@ public:
     std::span<const events::DayEvent> EventsOf(int16_t index) const;
     // The pixels of cell index's fill (1 to 42), right and bottom exclusive.
     RECT CellRect(int16_t index) const;
+    // The colour a cell is filled in: today's dark red, the selected look's
+    // highlight or the grid's ground, each as the contrast floor draws it.
+    COLORREF CellFill(int16_t index, bool selected) const;
     void OnPicCalendarLostFocus();
 
     // --- Date banner (view/banner.cpp) -------------------------------------

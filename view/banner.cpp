@@ -5,6 +5,7 @@
 
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
@@ -51,6 +52,7 @@ void frmCalendar::DrawToday() {
         // Too small a pane (a minimized window): the banner keeps its place.
     }
     picToday.Cls();
+    picToday.ForeColor(forms::Readable(kDarkRed, picToday.BackColor()).text);
 
     const auto [bold, plain] = BannerTexts();
     picToday.FontBold(true);

@@ -5,6 +5,7 @@
 
 #include "base/rounding.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "view/event_marks.h"
@@ -46,11 +47,15 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (TextColor != 0) color = static_cast<forms::Color>(Nearest(TextColor));
     if (d.flagCurrMonth == 1 || d.flagCurrMonth == 2) color = forms::SystemColor(COLOR_INACTIVECAPTION);
     if (d.flagCurrMonth == 0 && r.IsToday != 0) color = kLightGrey;
-    p.ForeColor(color);
+    p.ForeColor(forms::Readable(color, CellFill(index, TextColor != 0)).text);
 
+    // Under high contrast, where every day has the same colours, today and
+    // Sundays keep their distinction in bold numbers.
+    const bool today = d.flagCurrMonth == 0 && r.IsToday != 0;
+    const bool sunday = index % 7 == 0 && d.flagCurrMonth == 0;
     p.FontName(forms::kAbcFontFace);
     p.FontSize(r.DaySize);
-    p.FontBold(r.DayBold);
+    p.FontBold(r.DayBold || (forms::HighContrast() && (today || sunday)));
     p.CurrentX = r.TextX;
     p.CurrentY = r.TextY;
     std::string solar = std::to_string(d.DaySC());
@@ -98,15 +103,23 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
 // (selected, which also draws the focus frame while the grid has the focus).
 void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
     if (!ValidCell(ColObjLichLoad, index) || Focused > 1) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
-    const bool today = d.flagCurrMonth == 0 && r.IsToday != 0;
-    if (Focused == 0) {
-        picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, today ? kDarkRed : picCalendar.BackColor());
-    } else {
-        picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, today ? kDarkRed : forms::SystemColor(COLOR_HIGHLIGHT));
-        DrawFocusDay(index);
-    }
+    picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, CellFill(index, Focused == 1));
+    // Under high contrast today is not filled dark red but framed.
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    if (forms::HighContrast() && d.flagCurrMonth == 0 && r.IsToday != 0)
+        picCalendar.Box(r.X1 + 1, r.Y1 + 1, r.X2 - 1, r.Y2 - 1, GetSysColor(COLOR_WINDOWTEXT));
+    if (Focused == 1) DrawFocusDay(index);
+}
+
+// The selected look's fill is the highlight colour as the selected day's
+// yellow number reads on it.
+COLORREF frmCalendar::CellFill(int16_t index, bool selected) const {
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    if (d.flagCurrMonth == 0 && ListNgayREC[static_cast<size_t>(index)].IsToday != 0 && !forms::HighContrast())
+        return kDarkRed;
+    if (selected) return forms::Readable(kYellow, forms::SystemColor(COLOR_HIGHLIGHT)).back;
+    return picCalendar.Ground();
 }
 
 // The pixels a cell's fill covers, right and bottom exclusive.

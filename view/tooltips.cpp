@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
@@ -15,6 +16,8 @@ namespace shell {
 using engine::FormatPad;
 using base::Nearest;
 using base::tcvn3;
+
+constexpr forms::Color kTipBack = 0x00FFE0C0;  // light blue
 
 // The tooltip is made at its first use, normally the pointer's first move
 // over the grid: it takes its settings and the shown month's cells then.
@@ -39,7 +42,7 @@ void SetUpDayTips(winsvc::clsToolTip& tip) {
     forms::FontDesc font;
     font.Name = forms::kAbcFontFace;
     font.Size = 10;
-    tip.BkColor(0x00FFE0C0);
+    tip.BkColor(static_cast<int32_t>(kTipBack));
     tip.Alignment(1);
     tip.ShowMode(16);
     tip.IconTT(1);
@@ -108,7 +111,7 @@ void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
     picCalendar.MousePointer(forms::kPointerCustom);
     const bool madeNow = !objToolTip_;
     objToolTip().ItemID(IndexHover - 1);
-    objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
+    objToolTip().TxtColor(static_cast<int32_t>(forms::Readable(ListNgayREC[IndexHover].DayColor, kTipBack).text));
     // A tooltip made by this move watches the grid from the next one on: it
     // is told of this one, so that a pointer that comes to rest at once
     // still gets its tip.

@@ -239,7 +239,7 @@ TEST_F(ScreenReader, LocationIsTheDrawnCell) {
     const AccPtr grid = Grid();
     RECT r = Location(grid.get(), 22);
     MapWindowPoints(nullptr, form->picCalendar.hWnd(), reinterpret_cast<POINT*>(&r), 2);
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF highlight = SelectedFill();
     auto at = [&](LONG x, LONG y) { return form->picCalendar.Point(x, y); };
     EXPECT_EQ(at(r.left, r.top), highlight);
     EXPECT_EQ(at(r.right - 1, r.bottom - 1), highlight);
@@ -309,7 +309,7 @@ TEST_F(ScreenReader, DefaultActionSelectsTheDayAsAClickDoes) {
     Pump();
     EXPECT_EQ(FocusDay(), "2026-06-13");
     EXPECT_TRUE(form->picCalendar.HasFocus());
-    EXPECT_EQ(Fill(20), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(Fill(20), SelectedFill());
 
     EXPECT_EQ(grid->accDoDefaultAction(Child(40)), S_OK);  // 3 July
     Pump();
