@@ -445,9 +445,11 @@ LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wPar
         case WM_KILLFOCUS:
             FocusLeft(reinterpret_cast<HWND>(wParam));
             break;
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
+            const KeyPressScope press(lParam);
             if (!RouteKeyDown(hwnd, wParam)) return 0;
             break;
+        }
         case WM_KEYUP:
             if (!RouteKeyUp(hwnd, wParam)) return 0;
             break;

@@ -347,6 +347,7 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             if (ShowPointer(hwnd, wParam, lParam, nullptr)) return TRUE;
             break;
         case WM_KEYDOWN: {
+            const KeyPressScope press(lParam);
             int code = static_cast<int>(wParam);
             if (code == VK_TAB) {
                 TabFocus(ShiftState() & kShiftMask);

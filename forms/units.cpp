@@ -42,6 +42,24 @@ COLORREF ToColorRef(Color c) {
     return static_cast<COLORREF>(c & 0x00FFFFFFu);
 }
 
+namespace {
+
+bool& RepeatingPress() {
+    static bool repeats = false;
+    return repeats;
+}
+
+}  // namespace
+
+bool KeyRepeats() { return RepeatingPress(); }
+
+// Bit 30 of a key press's lParam: the key was already down.
+KeyPressScope::KeyPressScope(LPARAM lParam) noexcept : outer_(RepeatingPress()) {
+    RepeatingPress() = (lParam & 0x40000000) != 0;
+}
+
+KeyPressScope::~KeyPressScope() { RepeatingPress() = outer_; }
+
 int ShiftState() {
     int s = 0;
     if (GetKeyState(VK_SHIFT) < 0) s |= kShiftMask;

@@ -60,4 +60,20 @@ constexpr int kAltMask = 4;
 // The shift state of the keyboard now (Shift 1, Ctrl 2, Alt 4).
 int ShiftState();
 
+// Whether the key press being handled now is an auto-repeat of a key held
+// down; false outside the handling of a key press.
+bool KeyRepeats();
+// Marks a key press (its WM_KEYDOWN's lParam) as the one being handled for
+// the scope's life; presses handled inside one another nest.
+class KeyPressScope {
+public:
+    explicit KeyPressScope(LPARAM lParam) noexcept;
+    ~KeyPressScope();
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+
+private:
+    bool outer_;
+};
+
 }  // namespace forms

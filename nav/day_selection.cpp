@@ -117,8 +117,10 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
             if (list.ListCount() > 0) list.ListIndex(0);
             break;
         case VK_ESCAPE:
+            // A held Escape that has just closed a dialog goes on repeating
+            // into the grid: only a fresh press closes the window.
             KeyCode = 0;
-            forms::UnloadForm(*this);
+            if (!forms::KeyRepeats()) forms::UnloadForm(*this);
             return;
         default:
             return;

@@ -350,6 +350,18 @@ open_about
 button=$(awk -F'\t' '$1 == "Button" && $6 == 1' "$OUT/probe.txt" | head -1)
 [ -n "$button" ] && xdotool mousemove "$(( ($(field 2 "$button") + $(field 4 "$button")) / 2 ))" "$(( ($(field 3 "$button") + $(field 5 "$button")) / 2 ))" click 1
 wait_about 0; check "the close button closes the About dialog" $? "still open"
+
+# Escape held past the key repeat: the first press closes the dialog and the
+# repeats reach the grid, which stays open and answers keys.
+open_about
+xdotool keydown Escape; sleep 1.5; xdotool keyup Escape
+wait_about 0; check "a held Escape closes the About dialog" $? "still open"
+sleep 0.5
+kill -0 "$PID" 2>/dev/null && probe && [ -n "$(main_line)" ]
+check "a held Escape leaves the main window open" $? "the program ended"
+poll 3 grid_focused
+xdotool key Prior; wait_combo 1 "$next_month"; check "the main window answers keys after a held Escape" $? "month $(combo 1 2)"
+xdotool key Next; wait_combo 1 "$today_month"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
 xdotool key Next; wait_combo 1 "$today_month"
 

@@ -124,6 +124,10 @@ TEST_F(NavStart, EscapeClosesTheWindowFromTheGridOnly) {
     EXPECT_EQ(platform->EndPrograms, 0);
 
     Focus(form->picCalendar);
+    // An Escape held down (its repeats carry bit 30: the key was down) that
+    // closed a dialog goes on into the grid; only a fresh press closes.
+    SendMessageA(form->picCalendar.hWnd(), WM_KEYDOWN, VK_ESCAPE, 0x40000001);
+    ASSERT_TRUE(form->Loaded()) << "an auto-repeated Escape";
     Key(VK_ESCAPE);
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(form->ColObjLichLoad, nullptr) << "the month is released";
