@@ -170,6 +170,11 @@ WindowControl::~WindowControl() {
 
 Form* WindowControl::OwnerForm() const { return Parent() ? Parent()->OwnerForm() : nullptr; }
 
+int WindowControl::OwnDpi() {
+    const Form* f = OwnerForm();
+    return f ? f->OwnDpiValue() : 0;
+}
+
 void WindowControl::Created() {
     if (Form* f = OwnerForm()) f->AddToTabOrder(this);
     ApplyFont();

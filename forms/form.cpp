@@ -153,6 +153,7 @@ void Form::Hide() {
 
 void Form::Show(bool modal, Form* owner) {
     if (!hWnd()) return;
+    TakeWindowDpi();
     if (modal && owner && owner->hWnd() && owner != this)
         SetWindowLongPtrA(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->hWnd()));
     ShowWindow(hWnd(), SW_SHOWNORMAL);
@@ -195,27 +196,48 @@ void Form::PopupMenu(Menu& menu) {
     if (id != 0) menu.RaiseClick(id);
 }
 
+// The main window (the first form) carries the program's DPI, which
+// everything outside a form's messages uses; any other form keeps a DPI of
+// its own, so that a move of a dialog leaves the main window as it is.
 void Form::ChangeDpi(int dpi, const RECT& suggested) {
     if (!hWnd()) return;
-    const int old = ScreenDpi();
+    const int old = dpi_ > 0 ? dpi_ : ProgramDpi();
+    const bool main = !LoadedForms().empty() && LoadedForms().front() == this;
+    std::vector<std::pair<Control*, Geometry>> places;
     if (dpi > 0 && dpi != old) {
-        std::vector<std::pair<Control*, Geometry>> places;
         CollectPlaces(*this, places);
-        ScreenDpi(dpi);
-        for (auto& [control, place] : places) {
-            try {
-                control->SetGeometry(control->Parent()->Rescaled(place, old, dpi));
-            } catch (const std::exception&) {
-                // A place that no longer fits is left to the layout.
-            }
-            control->DpiChanged(old, dpi);
+        if (main) ScreenDpi(dpi);
+        else dpi_ = dpi;
+    }
+    const DpiScope scope(dpi_);
+    for (auto& [control, place] : places) {
+        try {
+            control->SetGeometry(control->Parent()->Rescaled(place, old, dpi));
+        } catch (const std::exception&) {
+            // A place that no longer fits is left to the layout.
         }
+        control->DpiChanged(old, dpi);
     }
     SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (Resize) Resize();
     if (DpiChanged) DpiChanged();
     RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A form is made at the program's DPI; on a monitor of another scale it
+// takes that monitor's at once, grown or shrunk about its top left corner.
+void Form::TakeWindowDpi() {
+    if (tookWindowDpi_ || !hWnd()) return;
+    tookWindowDpi_ = true;
+    const int now = dpi_ > 0 ? dpi_ : ProgramDpi();
+    const int own = WindowDpi(hWnd());
+    if (own == now) return;
+    RECT r;
+    GetWindowRect(hWnd(), &r);
+    const RECT suggested{r.left, r.top, r.left + MulDiv(r.right - r.left, own, now),
+                         r.top + MulDiv(r.bottom - r.top, own, now)};
+    ChangeDpi(own, suggested);
 }
 
 void Form::AddToTabOrder(WindowControl* c) { tabOrder_.push_back(c); }

@@ -112,16 +112,25 @@ public:
     // makes its fonts again, the window takes the `suggested` rectangle, and
     // the Resize and DpiChanged reactions run.
     void ChangeDpi(int dpi, const RECT& suggested);
+    // The DPI the form stands at when it differs from the program's (a
+    // dialog on a monitor of another scale); 0 when it follows the program's.
+    int OwnDpiValue() const noexcept { return dpi_; }
 
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnDestroyed() override;
+    int OwnDpi() override { return dpi_; }
 
 private:
     friend void UnloadForm(Form& form);
 
+    // Takes the DPI of the monitor the window is on, at its first showing.
+    void TakeWindowDpi();
+
     Color backColor_ = SystemColor(COLOR_BTNFACE);
     FontDesc font_;
+    int dpi_ = 0;  // see OwnDpiValue
+    bool tookWindowDpi_ = false;
     std::vector<WindowControl*> tabOrder_;
     HWND lastFocus_ = nullptr;
     HWND activeControl_ = nullptr;

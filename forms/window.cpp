@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/units.h"
+
 namespace forms {
 
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -205,6 +207,7 @@ bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
 }
 
 LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const DpiScope dpi(OwnDpi());
     LRESULT result = 0;
     if (TellWatches(hwnd, msg, wParam, lParam, result)) return result;
     return OnMessage(hwnd, part, msg, wParam, lParam);

@@ -83,6 +83,9 @@ protected:
     virtual bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // Called after the window has been destroyed.
     virtual void OnDestroyed() {}
+    // The DPI this window's messages run at (see DpiScope): its form's own,
+    // or 0 for the program's.
+    virtual int OwnDpi() { return 0; }
 
 private:
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
