@@ -61,11 +61,13 @@ scheme_file() {
   echo "$WORK/scheme$1.reg"
 }
 
+# The server and the services wineboot starts outlive this script: they must
+# not hold its output open, or the test runner waits for them.
 restart_server() {
-  wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
-  wineserver -p
-  "$WINE" wineboot >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  wineserver -p </dev/null >/dev/null 2>&1
+  "$WINE" wineboot </dev/null >/dev/null 2>&1
 }
 
 "$WINE" reg export "$KEY" "$(winpath "$WORK/saved.reg")" /y >/dev/null 2>&1
