@@ -47,7 +47,8 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (TextColor != 0) color = static_cast<forms::Color>(Nearest(TextColor));
     if (d.flagCurrMonth == 1 || d.flagCurrMonth == 2) color = forms::SystemColor(COLOR_INACTIVECAPTION);
     if (d.flagCurrMonth == 0 && r.IsToday != 0) color = kLightGrey;
-    p.ForeColor(forms::Readable(color, CellFill(index, TextColor != 0)).text);
+    const forms::Color drawn = forms::Readable(color, CellFill(index, TextColor != 0)).text;
+    p.ForeColor(drawn);
 
     // Under high contrast, where every day has the same colours, today and
     // Sundays keep their distinction in bold numbers.
@@ -95,7 +96,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     const RECT room{static_cast<LONG>(std::ceil(solarRight)) + gap, static_cast<LONG>(Nearest(r.Y1)) + gap,
                     static_cast<LONG>(Nearest(r.X2)) - gap, static_cast<LONG>(std::floor(lunarTop)) - gap};
     const bool framed = TextColor != 0 || (d.flagCurrMonth == 0 && r.IsToday != 0);
-    rec.MarkBox = view::DrawEventMarks(p, room, kinds, framed ? &color : nullptr);
+    rec.MarkBox = view::DrawEventMarks(p, room, kinds, framed ? &drawn : nullptr);
 }
 
 // Fills the cell's rectangle, both corners included: today dark red in either
