@@ -349,8 +349,8 @@ private:
 
 }  // namespace
 
-AccessibleHost::AccessibleHost(HWND hwnd) : owner_(forms::Window::OfWindowOrPart(hwnd)), hwnd_(hwnd) {
-    if (owner_) owner_->Watch(hwnd_, this);
+AccessibleHost::AccessibleHost(HWND hwnd) : hwnd_(hwnd) {
+    if (!forms::Watch(hwnd_, this)) hwnd_ = nullptr;
 }
 
 AccessibleHost::~AccessibleHost() { Detach(); }
@@ -361,12 +361,11 @@ void AccessibleHost::Detach() noexcept {
         object_->Release();
         object_ = nullptr;
     }
-    if (owner_) owner_->Unwatch(this);
-    owner_ = nullptr;
+    if (hwnd_) forms::Unwatch(hwnd_, this);
     hwnd_ = nullptr;
 }
 
-bool AccessibleHost::Watch(forms::Window&, HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool AccessibleHost::Watch(forms::WatchChain&, HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (!object_) object_ = NewObject();
         if (!object_) return false;

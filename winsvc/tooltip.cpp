@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/text.h"
+#include "forms/window.h"
 
 namespace winsvc {
 namespace {
@@ -182,17 +183,14 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
     }
 }
 
-// Messages to the tooltip window go straight to its window procedure: they
-// need none of the thread's message hooks (ours only listens for the
-// tooltip's notifications), and where hooks are expensive (under Wine every
-// hooked SendMessage costs a round trip to the window server) a redraw of the
-// grid would otherwise spend milliseconds on its 42 tools.
+// Messages to the tooltip window go straight to its window procedure
+// (forms::CallProc): they need none of the thread's message hooks (ours only
+// listens for the tooltip's notifications), and where hooks are expensive
+// (under Wine every hooked SendMessage costs a round trip to the window
+// server) a redraw of the grid would otherwise spend milliseconds on its 42
+// tools.
 LRESULT clsToolTip::Tell(UINT msg, WPARAM wParam, LPARAM lParam) const {
-    if (!hWndToolTip_) return 0;
-    if (GetWindowThreadProcessId(hWndToolTip_, nullptr) != GetCurrentThreadId())
-        return SendMessageW(hWndToolTip_, msg, wParam, lParam);
-    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWndToolTip_, GWLP_WNDPROC));
-    return proc ? CallWindowProcW(proc, hWndToolTip_, msg, wParam, lParam) : 0;
+    return hWndToolTip_ ? forms::CallProc(hWndToolTip_, msg, wParam, lParam) : 0;
 }
 
 void clsToolTip::RelayMouseMove(HWND objHwnd, int x, int y) const {
