@@ -184,10 +184,11 @@ void PictureBox::Cls() {
 void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
     const HDC image = Image();
     const POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
-    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
-    MoveToEx(image, a.x, a.y, nullptr);
-    LineTo(image, b.x, b.y);
-    SelectObject(image, originalPen_);
+    {
+        const SelectGuard pen(image, PenFor(ToColorRef(color), drawWidth_));
+        MoveToEx(image, a.x, a.y, nullptr);
+        LineTo(image, b.x, b.y);
+    }
     CurrentX = x2;
     CurrentY = y2;
     Dirty();
@@ -198,11 +199,11 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, Color color) {
     POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (a.x > b.x) std::swap(a.x, b.x);
     if (a.y > b.y) std::swap(a.y, b.y);
-    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
-    const HGDIOBJ oldBrush = SelectObject(image, GetStockObject(NULL_BRUSH));
-    Rectangle(image, a.x, a.y, b.x + 1, b.y + 1);
-    SelectObject(image, oldBrush);
-    SelectObject(image, originalPen_);
+    {
+        const SelectGuard pen(image, PenFor(ToColorRef(color), drawWidth_));
+        const SelectGuard brush(image, GetStockObject(NULL_BRUSH));
+        Rectangle(image, a.x, a.y, b.x + 1, b.y + 1);
+    }
     CurrentX = x2;
     CurrentY = y2;
     Dirty();

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "forms/handles.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -80,7 +81,7 @@ private:
     void Detach() noexcept;
 
     HWND hwnd_;
-    AccessibleObject* object_ = nullptr;
+    forms::ComPtr<AccessibleObject> object_;
 };
 
 // The accessible object of a drawn client area, described by `content`,
