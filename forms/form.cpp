@@ -1,6 +1,8 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 #include <utility>
 
 #include "base/errors.h"
@@ -301,6 +303,50 @@ bool Form::ClickDialogButton(bool cancel) {
     return false;
 }
 
+namespace {
+
+// The letter a caption marks with "&" ("&&" is a plain "&"), lower case, or 0.
+wchar_t MarkedLetter(HWND h) {
+    wchar_t buffer[256] = {};
+    const LRESULT got = CallProc(h, WM_GETTEXT, sizeof buffer / sizeof buffer[0], reinterpret_cast<LPARAM>(buffer));
+    const std::wstring_view text(buffer, static_cast<size_t>(got > 0 ? got : 0));
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] != L'&') return static_cast<wchar_t>(towlower(text[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+bool CanTakeFocus(const WindowControl* c, HWND form) {
+    return c->TabStop && c->hWnd() && ShownInForm(c->hWnd(), form) && IsWindowEnabled(c->hWnd());
+}
+
+}  // namespace
+
+bool Form::AccessKey(wchar_t key) {
+    key = static_cast<wchar_t>(towlower(key));
+    const size_t n = tabOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        WindowControl* c = tabOrder_[i];
+        if (!c->hWnd() || !ShownInForm(c->hWnd(), hWnd()) || MarkedLetter(c->hWnd()) != key) continue;
+        if (auto* b = dynamic_cast<Button*>(c)) {
+            if (!IsWindowEnabled(b->hWnd())) continue;
+            b->SetFocus();
+            if (b->Click) b->Click();
+            return true;
+        }
+        for (size_t step = 1; step < n; ++step) {
+            WindowControl* next = tabOrder_[(i + step) % n];
+            if (CanTakeFocus(next, hWnd())) {
+                next->SetFocus();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Form::OnDestroyed() {
     auto& v = LoadedForms();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -391,6 +437,9 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             if (KeyPress && ascii != '\t') KeyPress(ascii);
             return 0;
         }
+        case WM_SYSCHAR:
+            if (AccessKey(static_cast<wchar_t>(wParam))) return 0;
+            break;
         default:
             break;
     }
