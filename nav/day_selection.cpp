@@ -63,16 +63,18 @@ void frmCalendar::SelectNgay() {
     }
     if (cell.flagCurrMonth != 1 && cell.flagCurrMonth != 2) return;
 
-    const int32_t year = cell.YearSC();
-    const int32_t month = cell.MonthSC();
-    IndexFocus = static_cast<int16_t>(cell.DaySC());
+    const bool newYear = (cell.MonthSC() == 12 && cell.flagCurrMonth == 1) || (cell.MonthSC() == 1 && cell.flagCurrMonth == 2);
+    ShowFocusMonth(cell.YearSC(), cell.MonthSC(), cell.DaySC(), newYear);
+}
+
+void frmCalendar::ShowFocusMonth(int32_t year, int32_t month, int32_t day, bool yearMayChange) {
+    IndexFocus = static_cast<int16_t>(day);
     LoadObjLich(year, month, IndexFocus);
     DrawNgay();
     flagSetThang = true;
     cboThang.ListIndex(month - 1);
     flagSetThang = false;
-    const bool newYear = (month == 12 && cell.flagCurrMonth == 1) || (month == 1 && cell.flagCurrMonth == 2);
-    if (newYear) {
+    if (yearMayChange) {
         const int16_t k = nav::FindItemData(cboNam, year);
         if (k == -1) {
             CenterGHNam(year);
@@ -98,7 +100,20 @@ void frmCalendar::ShowFocusDay() {
 // (with Shift alone, the year) within the list, wrapping around; Home selects
 // the last entry and End the first.
 void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
+    // Ctrl+G and F1 open their dialogs from anywhere in the window.
+    if ((KeyCode == 'G' && Shift == forms::kCtrlMask) || (KeyCode == VK_F1 && Shift == 0)) {
+        const bool goTo = KeyCode == 'G';
+        KeyCode = 0;
+        if (goTo) OnMnuGoToClick();
+        else OnMnuKeysClick();
+        return;
+    }
     if (flagFocus == 0) return;
+    if (KeyCode == 'C' && Shift == forms::kCtrlMask) {
+        KeyCode = 0;
+        CopyFocusDay();
+        return;
+    }
     forms::ComboBox& list = Shift == forms::kShiftMask ? cboNam : cboThang;
     switch (KeyCode) {
         case VK_LEFT:

@@ -64,6 +64,8 @@ frmCalendar::frmCalendar()
       picToday(picCalendarNen, forms::kScalePixels),
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
+      mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
+      mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím\tF1"))),
       mnuAbout(mnuOptions.Add("About Oskadel")) {
     // Windows can refuse the window (out of resources, or a clock it cannot
     // work with): there is nothing to build then.
@@ -244,6 +246,8 @@ void frmCalendar::BindEvents() {
     picCalendar.MouseUp = [this](int b, int s, double x, double y) { OnPicCalendarMouseUp(b, s, x, y); };
     picCalendar.Resize = [this] { OnPicCalendarResize(); };
 
+    mnuGoTo.Click = [this] { OnMnuGoToClick(); };
+    mnuKeys.Click = [this] { OnMnuKeysClick(); };
     mnuAbout.Click = [this] { OnMnuAboutClick(); };
 }
 

@@ -83,6 +83,8 @@ public:
     forms::PictureBox picToday;
     forms::PictureBox picCalendar;
     forms::Menu mnuOptions;
+    forms::MenuItem& mnuGoTo;
+    forms::MenuItem& mnuKeys;
     forms::MenuItem& mnuAbout;
 
     // --- Window-level objects ------------------------------------------
@@ -255,10 +257,29 @@ public:
     void OnPicCalendarMouseDown(int button, int shift, double x, double y);
     // Makes cell IndexHover the focus day.
     void SelectNgay();
+    // Loads month `month` of `year` with day `day` of it as the focus day and
+    // brings the month selector along, and the year selector (with the span
+    // when the year lies outside it) where `yearMayChange`; the grid takes
+    // the focus.
+    void ShowFocusMonth(int32_t year, int32_t month, int32_t day, bool yearMayChange);
     // Draws the focus day selected (over a plain redraw of the cells).
     void ShowFocusDay();
     // The cell at (x, y) of the grid, 1 to 42, or 0 (no cell there).
     int32_t CellAt(double x, double y) const;
+
+    // --- Go to a date, copy a day, the keys list (nav/goto.cpp) ---------------
+    // Shows the day year-month-day (solar) as the focus day, as a click on it
+    // would in its month.
+    void GoToDay(int32_t year, int32_t month, int32_t day);
+    // The "Đến ngày" dialog; the grid has the focus when it is closed.
+    void OnMnuGoToClick();
+    // The list of keys; the grid has the focus when it is closed.
+    void OnMnuKeysClick();
+    // The focus day as its tooltip tells it: title, then each line of the
+    // text, one per line (TCVN3); empty without a focus day.
+    std::string FocusDayText() const;
+    // Puts FocusDayText on the clipboard as Unicode.
+    void CopyFocusDay();
 
     // --- Screen-reader access (view/accessible.cpp) -------------------------
     void AttachAccessibility();

@@ -37,7 +37,8 @@ namespace {
 void CALLBACK CloseWhatIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     EndMenu();
-    if (FindWindowA(nullptr, "About Oskadel")) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    // A dialog over the main window closes with Escape.
+    if (forms::Forms().size() > 1) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
 // The resident memory of the process in kB.  Wine does not keep Windows'
@@ -88,11 +89,15 @@ public:
     }
 
     // What takes whole windows, slow under Wine and so not among the random
-    // actions: the pop-up menu dismissed, the About dialog opened and
-    // closed, minimise and restore.
+    // actions: the pop-up menu dismissed, the About dialog, the "Đến ngày"
+    // dialog and the keys list opened and closed, the focus day copied,
+    // minimise and restore.
     void WindowRound() {
         Menu(0);
         Menu(form_.mnuAbout.Id());
+        Menu(form_.mnuGoTo.Id());
+        Menu(form_.mnuKeys.Id());
+        CopyDay();
         MinimiseAndRestore();
         Pump();
     }
@@ -192,6 +197,19 @@ private:
         SendMessageA(form_.picCalendar.hWnd(), WM_RBUTTONUP, 0, MAKELPARAM(60, 60));
         platform_.RealPopups = false;
         platform_.PopupAnswer = 0;
+    }
+
+    // Ctrl+C on the grid.
+    void CopyDay() {
+        Focus(form_.picCalendar.hWnd());
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = 0x80;
+        SetKeyboardState(state);
+        SendMessageA(form_.picCalendar.hWnd(), WM_KEYDOWN, 'C', 1);
+        state[VK_CONTROL] = 0;
+        SetKeyboardState(state);
+        Pump();
     }
 
     // As the task bar does it.
