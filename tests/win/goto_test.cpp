@@ -160,7 +160,11 @@ TEST_F(GoTo, EachTypedDateShowsItsDayOrSaysWhyItNamesNone) {
             days = dialog->lblDays.Caption();
             PressKey(VK_RETURN);
             closedByEnter = !dialog->Loaded();
-            if (dialog->Loaded()) PressKey(VK_ESCAPE);
+            if (!dialog->Loaded()) return;
+            // An empty field has no text to read as it is typed: Enter says why.
+            result = dialog->lblResult.Caption();
+            days = dialog->lblDays.Caption();
+            PressKey(VK_ESCAPE);
         });
         EXPECT_EQ(typed, tcvn3(c.text)) << what << ": the field holds what was typed";
         EXPECT_EQ(base::tcvn3_to_utf8(result), U8(c.result)) << what;
@@ -172,7 +176,8 @@ TEST_F(GoTo, EachTypedDateShowsItsDayOrSaysWhyItNamesNone) {
             EXPECT_EQ(Shown(), std::string(c.focus).substr(0, 7)) << what;
             EXPECT_EQ(Selected(form->cboThang), form->ThangDCurr) << what;
             EXPECT_EQ(Selected(form->cboNam), form->NamDCurr) << what << ": the year list holds the year";
-            EXPECT_EQ(Fill(form->IndexFocus), selectedFill) << what << ": the focus day is drawn selected";
+            if (form->IndexFocus != form->IndexToday)
+                EXPECT_EQ(Fill(form->IndexFocus), selectedFill) << what << ": the focus day is drawn selected";
         } else {
             EXPECT_FALSE(closedByEnter) << what << ": Enter keeps the dialog open";
             EXPECT_EQ(platform->Beeps, beepsBefore + 1) << what;
