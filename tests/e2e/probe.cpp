@@ -14,6 +14,9 @@
 // prints the clipboard's Unicode text as UTF-8 (line ends as they are).
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         HANDLE data = GetClipboardData(CF_UNICODETEXT);
         const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
         if (text) {
+            _setmode(_fileno(stdout), _O_BINARY);  // the clipboard's own line ends
             std::fputs(Utf8(text).c_str(), stdout);
             GlobalUnlock(data);
         }

@@ -102,8 +102,11 @@ TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
     keys.Show();
     Pump();
     EXPECT_EQ(WindowTextW(keys.hWnd()), W(u8"Các phím"));
-    for (const auto& line : keys.Lines)
+    for (const auto& line : keys.Lines) {
+        // A letter TCVN3 cannot hold would have become '?' before it was drawn.
+        EXPECT_EQ(line->Caption().find('?'), std::string::npos) << base::tcvn3_to_utf8(line->Caption());
         ExpectReads(line->hWnd(), forms::ToWide(line->Caption(), forms::TextFace::Unicode), false, "keys");
+    }
     ExpectReads(keys.cmdClose.hWnd(), W(u8"Đóng"), true, "keys-close");
 }
 
