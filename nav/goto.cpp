@@ -61,7 +61,7 @@ std::string frmCalendar::FocusDayText() const {
     const engine::clsLunarCLD& d = ColObjLichLoad->Item(IndexFocus);
     const std::string title = DayTipTitle(d);
     if (title.empty()) return {};
-    return title + "\r\n" + DayTipText(d);
+    return title + "\r\n" + DayTipText(d, EventsOf(IndexFocus));
 }
 
 // Another program pastes the text in real Vietnamese letters; a clipboard

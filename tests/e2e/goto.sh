@@ -7,7 +7,6 @@
 # Usage: goto.sh OSKADEL_EXE PROBE_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 A11Y=$3 ART=$4
-WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 link_tahoma
@@ -79,7 +78,8 @@ xdotool key ctrl+c
 sleep 0.5
 "$WINE" "$PROBE" clipboard > "$OUT/clip.txt" 2>/dev/null
 printf 'Thứ Bảy 06-06-2020\r\n15 tháng 4 (Thiếu, Nhuận) Năm Canh Tí\r\n(Ngày Canh Thìn, tháng Tân Tỵ)' > "$OUT/want.txt"
-cmp -s "$OUT/clip.txt" "$OUT/want.txt"
+# (the day's events, if any, follow on lines of their own)
+cmp -s -n "$(stat -c %s "$OUT/want.txt")" "$OUT/clip.txt" "$OUT/want.txt"
 check "Ctrl+C puts the day's tooltip on the clipboard in Unicode" $? "clipboard: $(od -c "$OUT/clip.txt" | head -5)"
 
 # --- F1: the keys; Escape gives the keyboard back to the grid ------------

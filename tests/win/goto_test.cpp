@@ -176,8 +176,9 @@ TEST_F(GoTo, EachTypedDateShowsItsDayOrSaysWhyItNamesNone) {
             EXPECT_EQ(Shown(), std::string(c.focus).substr(0, 7)) << what;
             EXPECT_EQ(Selected(form->cboThang), form->ThangDCurr) << what;
             EXPECT_EQ(Selected(form->cboNam), form->NamDCurr) << what << ": the year list holds the year";
-            if (form->IndexFocus != form->IndexToday)
+            if (form->IndexFocus != form->IndexToday) {
                 EXPECT_EQ(Fill(form->IndexFocus), selectedFill) << what << ": the focus day is drawn selected";
+            }
         } else {
             EXPECT_FALSE(closedByEnter) << what << ": Enter keeps the dialog open";
             EXPECT_EQ(platform->Beeps, beepsBefore + 1) << what;
@@ -299,8 +300,8 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
     platform->PopupAnswer = 0;
 }
 
-// Ctrl+C on the grid: the focus day's tooltip, title first, one line each,
-// as real Unicode for any program to paste.
+// Ctrl+C on the grid: the focus day's tooltip, title first, then its text
+// and its events, one line each, as real Unicode for any program to paste.
 TEST_F(GoTo, CtrlCCopiesTheFocusDaysTooltipAsUnicode) {
     Start(2026, 6, 8);
     form->Show();
@@ -311,7 +312,8 @@ TEST_F(GoTo, CtrlCCopiesTheFocusDaysTooltipAsUnicode) {
     const std::wstring copied = forms::ClipboardText(form->hWnd());
     EXPECT_EQ(copied, forms::ToWide(tcvn3(u8"Thứ Sáu 19-06-2026\r\n"
                                           u8"5 tháng 5 (Thiếu) Năm Bính Ngọ\r\n"
-                                          u8"(Ngày Giáp Tí, tháng Giáp Ngọ)"),
+                                          u8"(Ngày Giáp Tí, tháng Giáp Ngọ)\r\n"
+                                          u8"Tết Đoan Ngọ"),
                                     forms::TextFace::Unicode));
     EXPECT_NE(copied.find(L"Th\u1EE9 S\u00E1u"), std::wstring::npos) << "real Vietnamese letters";
     // In a span box Ctrl+C is the box's own copy: the clipboard keeps the day.
