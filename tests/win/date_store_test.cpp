@@ -237,7 +237,7 @@ TEST(DateStore, AWriterKilledMidSaveAlwaysLeavesAWholeFile) {
         DateStore store(path);
         ASSERT_TRUE(store.Load());
         const std::vector<UserDate>& dates = store.Dates();
-        for (size_t i = 0; i < dates.size(); ++i) ASSERT_EQ(dates[i].name, "d" + std::to_string(i + 1)) << round;
+        for (size_t i = 0; i < dates.size(); ++i) ASSERT_EQ(dates[i].name, std::string("d") + std::to_string(i + 1)) << round;
         ASSERT_GE(dates.size(), committed) << "round " << round << " lost committed dates";
         if (dates.size() > committed) ++roundsWithProgress;
         committed = dates.size();
@@ -254,7 +254,7 @@ int DateStoreWriterMain(const wchar_t* path) {
     if (!store.Load()) return 1;
     for (;;) {
         std::vector<UserDate> dates = store.Dates();
-        dates.push_back(Named("d" + std::to_string(dates.size() + 1)));
+        dates.push_back(Named(std::string("d") + std::to_string(dates.size() + 1)));
         store.SetDates(dates);
         if (!store.Save()) return 2;
     }
