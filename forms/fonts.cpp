@@ -1,6 +1,5 @@
 #include "forms/fonts.h"
 
-#include <utility>
 #include <vector>
 
 #include "forms/handles.h"
@@ -23,6 +22,7 @@ public:
     RegisteredFonts() = default;
     RegisteredFonts(const RegisteredFonts&) = delete;
     RegisteredFonts& operator=(const RegisteredFonts&) = delete;
+    ~RegisteredFonts() { RemoveAll(); }
 
     // Registers the TrueType file held in RCDATA resource `id`.
     bool Add(int id) {
@@ -34,15 +34,18 @@ public:
         const DWORD size = SizeofResource(module, info);
         if (!data || size == 0) return false;
         DWORD faces = 0;
-        UniqueFontResource handle(AddFontMemResourceEx(data, size, nullptr, &faces));
+        HANDLE handle = AddFontMemResourceEx(data, size, nullptr, &faces);
         if (!handle) return false;
-        handles_.push_back(std::move(handle));
+        handles_.push_back(handle);
         return true;
     }
-    void RemoveAll() { handles_.clear(); }
+    void RemoveAll() {
+        for (HANDLE handle : handles_) RemoveFontMemResourceEx(handle);
+        handles_.clear();
+    }
 
 private:
-    std::vector<UniqueFontResource> handles_;
+    std::vector<HANDLE> handles_;
 };
 
 RegisteredFonts& OwnFonts() {

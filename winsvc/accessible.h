@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "forms/handles.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -55,8 +54,9 @@ class AccessibleObject;
 
 // Answers WM_GETOBJECT for a window's client area with one accessible
 // object, made at the first request and kept for the window's life.  The
-// host sees the window's messages through a watch (forms::Watch), on a
-// window of the forms layer and on any other window of this process alike.
+// host watches the window's messages through the window's forms object (the
+// window's own, or that of the control whose part the window is); a window
+// of no forms object is left alone.
 // When the window is destroyed, or this owner ends first, the object is
 // disconnected: a screen reader that still holds it gets errors
 // (CO_E_OBJNOTCONNECTED), never a freed window or content.
@@ -77,11 +77,12 @@ protected:
     virtual void OnDefaultAction(long /*child*/) {}
 
 private:
-    bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Detach() noexcept;
 
+    forms::Window* owner_;
     HWND hwnd_;
-    forms::ComPtr<AccessibleObject> object_;
+    AccessibleObject* object_ = nullptr;
 };
 
 // The accessible object of a drawn client area, described by `content`,

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/lunar_cld.h"
-#include "engine/year_cache.h"
 #include "base/services.h"
 #include "base/tcvn3.h"
 
@@ -36,10 +35,9 @@ public:
     int defaultPointers = 0;
 };
 
-// A day object set to a solar date through the public setters, reading its
-// year from `cache` when given one.
-inline engine::clsLunarCLD Day(int y, int m, int d, engine::YearCache* cache = nullptr) {
-    engine::clsLunarCLD day(cache);
+// A day object set to a solar date through the public setters.
+inline engine::clsLunarCLD Day(int y, int m, int d) {
+    engine::clsLunarCLD day;
     day.YearSC(y);
     day.MonthSC(m);
     day.DaySC(d);

@@ -71,14 +71,12 @@ TEST_F(ShellControls, TheWindowHasACaptionIconAndSizeableBorderWithoutMaximizeOr
     EXPECT_NEAR((rc.left + rc.right) / 2.0, (work.left + work.right) / 2.0, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, (work.top + work.bottom) / 2.0, 1);
 
-    // The pop-up menu is never a menu bar; "About Oskadel" is its last entry,
-    // after the go-to and keys entries.
+    // The pop-up menu has one entry and is never a menu bar.
     EXPECT_EQ(form.mnuOptions.Caption(), "OptionMenu");
     EXPECT_FALSE(form.mnuOptions.Visible());
-    const int count = GetMenuItemCount(form.mnuOptions.Handle());
-    ASSERT_GE(count, 1);
+    ASSERT_EQ(GetMenuItemCount(form.mnuOptions.Handle()), 1);
     char text[64] = {};
-    GetMenuStringA(form.mnuOptions.Handle(), count - 1, text, sizeof text, MF_BYPOSITION);
+    GetMenuStringA(form.mnuOptions.Handle(), 0, text, sizeof text, MF_BYPOSITION);
     EXPECT_STREQ(text, "About Oskadel");
 }
 

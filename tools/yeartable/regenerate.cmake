@@ -14,7 +14,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(failed 0)
-foreach(name yeartable.rc yeartable.inc yeartable.records.txt solarterms.inc)
+foreach(name yeartable.rc yeartable.inc yeartable.records.txt)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${name}" "${EXPECTED}/${name}"
                   RESULT_VARIABLE different)
   if(different)
