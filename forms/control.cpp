@@ -461,6 +461,9 @@ LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wPar
         case WM_CHAR:
             if (!RouteChar(hwnd, wParam)) return 0;
             break;
+        case WM_SYSCHAR:
+            if (Form* form = OwnerForm(); form && form->AccessKey(static_cast<wchar_t>(wParam))) return 0;
+            break;
         case WM_SETCURSOR: {
             POINT pt{};
             GetCursorPos(&pt);

@@ -301,6 +301,56 @@ bool Form::ClickDialogButton(bool cancel) {
     return false;
 }
 
+namespace {
+
+// The letter after the single '&' of a caption ("&&" is a plain ampersand), 0 for none.
+wchar_t AccessLetter(const std::wstring& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+bool SameLetter(wchar_t a, wchar_t b) {
+    wchar_t x[2] = {a, 0}, y[2] = {b, 0};
+    CharUpperW(x);
+    CharUpperW(y);
+    return x[0] == y[0];
+}
+
+}  // namespace
+
+bool Form::AccessKey(wchar_t ch) {
+    const size_t n = tabOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        WindowControl* c = tabOrder_[i];
+        if (!c->hWnd() || !ShownInForm(c->hWnd(), hWnd()) || !IsWindowEnabled(c->hWnd())) continue;
+        const wchar_t letter = AccessLetter(ReadWindowWide(c->hWnd()));
+        if (!letter || !SameLetter(letter, ch)) continue;
+        const std::string_view type = c->TypeName();
+        if (type == "Label") {
+            for (size_t j = i + 1; j < n; ++j) {
+                WindowControl* next = tabOrder_[j];
+                if (next->TabStop && next->hWnd() && ShownInForm(next->hWnd(), hWnd()) &&
+                    IsWindowEnabled(next->hWnd())) {
+                    next->SetFocus();
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (type == "CommandButton" || type == "CheckBox") {
+            HWND self = hWnd();
+            c->SetFocus();
+            if (IsWindow(self) && c->hWnd()) CallProc(c->hWnd(), BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Form::OnDestroyed() {
     auto& v = LoadedForms();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -391,6 +441,9 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             if (KeyPress && ascii != '\t') KeyPress(ascii);
             return 0;
         }
+        case WM_SYSCHAR:
+            if (AccessKey(static_cast<wchar_t>(wParam))) return 0;
+            break;
         default:
             break;
     }

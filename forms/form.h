@@ -108,6 +108,11 @@ public:
     // Clicks the form's cancel button (Escape) or default button (Enter);
     // returns true when there was one.
     bool ClickDialogButton(bool cancel);
+    // Alt+`ch`: the control whose caption marks that letter with '&' acts as
+    // its access key says: a button or check box is pressed, a label hands
+    // the focus to the next control after it in tab order.  Returns true
+    // when one did.
+    bool AccessKey(wchar_t ch);
 
     // The display's DPI becomes `dpi` (the form is on a monitor of another
     // scale): every control keeps its place in its container's units and
