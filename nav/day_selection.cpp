@@ -98,6 +98,13 @@ void frmCalendar::ShowFocusDay() {
 // (with Shift alone, the year) within the list, wrapping around; Home selects
 // the last entry and End the first.
 void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
+    // Ctrl+K opens the user's dates from anywhere in the window; Escape
+    // first takes the reminder away, if it shows.
+    if ((KeyCode == 'K' && Shift == forms::kCtrlMask) || (KeyCode == VK_ESCAPE && DismissReminder())) {
+        if (KeyCode == 'K') OnMnuUserDatesClick();
+        KeyCode = 0;
+        return;
+    }
     if (flagFocus == 0) return;
     forms::ComboBox& list = Shift == forms::kShiftMask ? cboNam : cboThang;
     switch (KeyCode) {
@@ -131,6 +138,10 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
             // into the grid: only a fresh press closes the window.
             KeyCode = 0;
             if (!forms::KeyRepeats()) forms::UnloadForm(*this);
+            return;
+        case VK_INSERT:
+            KeyCode = 0;
+            OnMnuAddDateClick();
             return;
         default:
             return;
@@ -168,6 +179,7 @@ int32_t frmCalendar::CellAt(double x, double y) const {
 // key, or when the click gives the grid the focus) still selects the
 // clicked cell.
 void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, double y) {
+    DismissReminder();
     if (button != forms::kButtonLeft) return;
     IndexHover = CellAt(x, y);
     SelectNgay();
@@ -179,6 +191,7 @@ void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, do
 // the selectors name a month before they are compared with today's.  A date
 // past the calendar's years has no month to show: a message says so.
 void frmCalendar::OnPicTodayMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    DismissReminder();
     TakeToday();
     const forms::Date today = forms::App().Today();
     if (!InCalendarYears(today.Year)) {
