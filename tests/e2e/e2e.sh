@@ -269,20 +269,21 @@ xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
 wait_combo 1 "$today_month"
 
 # --- About dialog: owned, modal, sized, centred; focus comes back ----------
-# Opens it with real input: a right click on a day, then the menu's entry.
+# Opens it with real input: a right click on a day, then the menu's entry,
+# its last.
 open_about() {
   read -r ax ay <<< "$(cell_xy 20)"
   xdotool mousemove "$ax" "$ay" click 3
   local menu=""
   for _ in $(seq 1 20); do
     probe
-    menu=$(awk -F'\t' '$1 == "#32768" && $6 == 1 {print $2, $3}' "$OUT/probe.txt" | head -1)
+    menu=$(awk -F'\t' '$1 == "#32768" && $6 == 1 {print $2, $5}' "$OUT/probe.txt" | head -1)
     [ -n "$menu" ] && break
     sleep 0.25
   done
   [ -z "$menu" ] && return 1
-  read -r mx my <<< "$menu"
-  xdotool mousemove "$(( mx + 20 ))" "$(( my + 9 ))" click 1
+  read -r mx mb <<< "$menu"
+  xdotool mousemove "$(( mx + 20 ))" "$(( mb - 9 ))" click 1
   wait_about 1
 }
 
@@ -460,8 +461,8 @@ soak_action() {
        [ -n "$b" ] && xdotool mousemove "$(( ($(field 2 "$b") + $(field 4 "$b")) / 2 ))" "$(( $(field 3 "$b") + 5 ))" click 1 \
          sleep 0.3 mousedown 1 mousemove_relative -- "$(( RANDOM % 200 - 100 ))" 0 mouseup 1
        read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
-    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5
-       read -r x y <<< "$(cell_xy 20)"; xdotool mousemove "$x" "$y" click 1 ;;
+    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5 key Escape
+       read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
     7) open_about && xdotool key Escape && wait_about 0 ;;
     8) "$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 0.5; "$WINE" "$PROBE" restore >/dev/null 2>&1 ;;
     9) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$(( y - 8 ))" ;;
