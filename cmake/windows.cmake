@@ -86,6 +86,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME a11y COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/a11y.sh $<TARGET_FILE:oskadel>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(a11y PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
+  # A calendar left open over midnight, with the clock faked (faketime) and
+  # real input.
+  add_test(NAME e2e_new_day COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/new_day.sh $<TARGET_FILE:oskadel>
+                                         $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e_new_day PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

@@ -335,6 +335,9 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
                 return 0;
             }
             break;
+        case WM_TIMECHANGE:
+            if (TimeChange) TimeChange();
+            return 0;
         case WM_SETCURSOR:
             if (ShowPointer(hwnd, wParam, lParam, nullptr)) return TRUE;
             break;

@@ -78,6 +78,8 @@ public:
     // setting cancel to non-zero keeps it loaded.
     std::function<void(int& cancel)> Unload;
     std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    // Runs when the system's clock has been set.
+    std::function<void()> TimeChange;
     std::function<void(int& keyAscii)> KeyPress;
 
     // Shows `menu` as a pop-up menu at the mouse position; the chosen

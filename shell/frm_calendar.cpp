@@ -2,6 +2,7 @@
 // menu and its close.
 #include "shell/frm_calendar.h"
 
+#include "base/errors.h"
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
@@ -64,6 +65,9 @@ frmCalendar::frmCalendar()
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
       mnuAbout(mnuOptions.Add("About Oskadel")) {
+    // Windows can refuse the window (out of resources, or a clock it cannot
+    // work with): there is nothing to build then.
+    if (!hWnd()) throw base::AppError("The main window could not be created", 0, "frmCalendar");
     BuildControls();
     BindEvents();
 }
@@ -180,6 +184,13 @@ void frmCalendar::BindEvents() {
     Paint = [this] { OnPaint(); };
     KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
     Unload = [this](int& cancel) { OnUnload(cancel); };
+    // Midnight, or a clock set by the user, can change the date; the next
+    // check comes at the next midnight.
+    TimeChange = [this] {
+        TakeToday();
+        WatchMidnight();
+    };
+    midnight_.Tick = TimeChange;
 
     picCalendarNen.Resize = [this] { OnPicCalendarNenResize(); };
 
@@ -237,8 +248,10 @@ void frmCalendar::BindEvents() {
 // Lays the window out, gives the selectors and the banner their flat look,
 // fills both selectors, draws the frame and shows the current month, all
 // before the window is first shown.  The day tooltips are made at their
-// first use (the first pointer move over the grid).
+// first use (the first pointer move over the grid).  From then on the date
+// is checked again at every midnight.
 void frmCalendar::InitFormLoad() {
+    todayTaken_ = forms::App().Today();
     OnResize();
     AttachFlatLook();
     AttachAccessibility();
@@ -248,10 +261,12 @@ void frmCalendar::InitFormLoad() {
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
     SelectCurrentMonth();
+    WatchMidnight();
 }
 
 // Releases the month before the program ends; the unload is never cancelled.
 void frmCalendar::OnUnload(int& /*cancel*/) {
+    midnight_.Stop();
     ColObjLichLoad.reset();
     ReleaseToolTip();
     ReleaseFlatLook();

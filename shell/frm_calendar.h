@@ -24,7 +24,9 @@
 #include "forms/image.h"
 #include "forms/menu.h"
 #include "forms/picture_box.h"
+#include "forms/platform.h"
 #include "forms/text_box.h"
+#include "forms/timer.h"
 #include "winsvc/flat_control.h"
 #include "winsvc/tooltip.h"
 
@@ -129,6 +131,16 @@ public:
     void LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew);
     void DrawNgay();
     void LoadDayEvents();
+    // Finds today's cell in the loaded grid (IndexToday, 0 when another month
+    // is shown) and moves the cells' today mark to it.
+    void MarkToday();
+
+    // --- Today while the program runs (shell/new_day.cpp) -------------------
+    // Takes the system date as today when it is not the day the window took
+    // last: objToday, the year list, the today cell and the banner follow.
+    void TakeToday();
+    // Arms the check of the date for the next local midnight.
+    void WatchMidnight();
 
     // --- Grid frame, cell places and Paint (view/frame.cpp) ----------------
     int16_t DrawCalendar();
@@ -188,6 +200,9 @@ public:
     void OnCboThangKeyDown(int& KeyCode, int Shift);
     void OnCboThangKeyPress(int& KeyAscii);
     void OnCboThangLostFocus();
+    // Puts the shown month back into a selector that names another month or
+    // none, without loading.
+    void SyncSelectors();
 
     // --- Year span boxes (nav/span.cpp) -------------------------------------
     void OnTxtTuNamChange();
@@ -257,6 +272,10 @@ private:
     void SliderMouseUp(SliderArea which, bool& flag);
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
+    // The day the window took as today last, and the timer of the next
+    // midnight's check.
+    forms::Date todayTaken_;
+    forms::Timer midnight_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
     // Last, so that it lets go of the controls' windows before they go.
     std::unique_ptr<CalendarAccessibility, CalendarAccessibilityDeleter> access_;

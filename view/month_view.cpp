@@ -29,15 +29,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     ColObjLichLoad = std::move(grid);
     LoadDayEvents();
 
-    const forms::Date today = forms::App().Today();
-    if (today.Month == mThangDL && today.Year == mNamDL) {
-        const std::string key = CellKey(today.Day, today.Month);
-        IndexToday = ColObjLichLoad->Item(key).IndexInColl;
-        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
-    } else if (IndexToday != 0) {
-        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
-        IndexToday = 0;
-    }
+    MarkToday();
 
     if (IndexNew != 0) {
         const std::string key = CellKey(IndexNew, mThangDL);
@@ -62,6 +54,21 @@ std::span<const events::DayEvent> frmCalendar::EventsOf(int16_t index) const {
     if (!ColObjLichLoad || index < 1 || index > ColObjLichLoad->Count()) return {};
     if (ColObjLichLoad->Item(index).DaySC() == 0) return {};
     return DayEvents.Of(index - 1);
+}
+
+// The mark is taken off the cell that had it before, whichever month that
+// was: after a change of date the new today's month can hold the old today's
+// cell index.
+void frmCalendar::MarkToday() {
+    if (IndexToday > 0 && IndexToday <= 42) ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
+    IndexToday = 0;
+    if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
+    const forms::Date today = forms::App().Today();
+    if (today.Month != ThangDCurr || today.Year != NamDCurr) return;
+    const engine::clsLunarCLD* cell = ColObjLichLoad->Find(CellKey(today.Day, today.Month));
+    if (!cell) return;
+    IndexToday = cell->IndexInColl;
+    ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
 }
 
 // Paints every cell in its plain look, registers its tooltip (once the
