@@ -78,11 +78,10 @@ stop_program() {
 }
 
 # --- New Year: 31 December 2026 into 1 January 2027 ------------------------
-# The start leaves 15 s before midnight, time enough for Wine to bring the
-# window up on a loaded machine.
-start_at "2026-12-31 23:59:45"
+# The start leaves half a minute before midnight: time enough for Wine to
+# bring the window up and for the checks before midnight on a loaded machine.
+start_at "2026-12-31 23:59:30"
 poll 30 shows 12 2026; check "before midnight December 2026 is shown" $? "month $(combo 1 2), year $(combo 2 2)"
-check_agree "at start"
 poll 10 today_has "31-12-2026"; check "31 December is described as today" $? "$(a11y today)"
 # The focus day moves to the 30th, so that the 31st shows today's own look.
 xdotool key Left
@@ -93,7 +92,9 @@ cx=$(( cl + 3 )); cy=$(( ct + chh - 3 ))
 probe; read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
 shot before-midnight
 banner_before=$(a11y banner name)
-poll 40 banner_has "01-01-2027"; check "after midnight the banner names 1 January 2027" $? "$(a11y banner name)"
+grep -qF "31-12-2026" <<< "$banner_before"; check "the banner names 31 December 2026" $? "$banner_before"
+check_agree "at start"
+poll 60 banner_has "01-01-2027"; check "after midnight the banner names 1 January 2027" $? "$(a11y banner name)"
 sleep 0.5
 shot after-midnight
 banner_after=$(a11y banner name)
@@ -125,10 +126,10 @@ check_agree "after Left"
 stop_program
 
 # --- Past the calendar: 31 December 2049 into 1 January 2050 ---------------
-start_at "2049-12-31 23:59:45"
+start_at "2049-12-31 23:59:40"
 poll 30 shows 12 2049; check "before midnight December 2049 is shown" $? "month $(combo 1 2), year $(combo 2 2)"
 check_agree "at start in 2049"
-poll 40 banner_has "01-01-2050"; check "after midnight the banner names 1 January 2050" $? "$(a11y banner name)"
+poll 60 banner_has "01-01-2050"; check "after midnight the banner names 1 January 2050" $? "$(a11y banner name)"
 banner_has "ngoài lịch (sau năm 2049)"; check "the banner says the date lies beyond 2049" $? "$(a11y banner name)"
 no_today; check "no cell is described as today" $? "$(a11y today)"
 shot beyond
