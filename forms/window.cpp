@@ -1,5 +1,7 @@
 #include "forms/window.h"
 
+#include "forms/boundary.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -117,6 +119,11 @@ const Window::Subclassed* Window::FindSubclassed(HWND hwnd) const noexcept {
 }
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return AtBoundary([&] { return OwnMessage(hwnd, msg, wParam, lParam); },
+                      [&] { return DefWindowProcW(hwnd, msg, wParam, lParam); });
+}
+
+LRESULT Window::OwnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (msg == WM_NCCREATE) {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -136,6 +143,11 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return AtBoundary([&] { return SubclassMessage(hwnd, msg, wParam, lParam); },
+                      [&] { return DefWindowProcW(hwnd, msg, wParam, lParam); });
+}
+
+LRESULT Window::SubclassMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     const Subclassed* entry = self ? self->FindSubclassed(hwnd) : nullptr;
     if (!entry) return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -85,7 +85,11 @@ protected:
     virtual void OnDestroyed() {}
 
 private:
+    // The window procedures: each runs its message's handling (OwnMessage,
+    // SubclassMessage) at the boundary with Windows, where an error that
+    // nothing caught is reported and the message gets its default handling.
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT OwnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     // A window whose procedure this object replaced: the control or a part.
     struct Subclassed {
         HWND hwnd;
@@ -94,6 +98,7 @@ private:
     };
 
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT SubclassMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void Subclass(HWND hwnd, UINT_PTR part);
     const Subclassed* FindSubclassed(HWND hwnd) const noexcept;
     LRESULT Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam);

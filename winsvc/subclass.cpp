@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "forms/boundary.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -70,10 +71,14 @@ intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* 
 }
 
 BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
-    // Properties named by an atom rather than a string are not ours.
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) == 0) return TRUE;
-    reinterpret_cast<std::vector<std::string>*>(param)->emplace_back(name);
-    return TRUE;
+    return forms::AtBoundary(
+        [&] {
+            // Properties named by an atom rather than a string are not ours.
+            if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) == 0) return TRUE;
+            reinterpret_cast<std::vector<std::string>*>(param)->emplace_back(name);
+            return TRUE;
+        },
+        [] { return FALSE; });
 }
 
 // Starts watching a window's messages: through its forms object when it has
@@ -236,13 +241,23 @@ LRESULT Deliver(HWND hwnd, const std::string& h, intptr_t n, UINT msg, WPARAM wP
     return result;
 }
 
+// A client's failure is reported here, at the boundary with Windows; the
+// window then gets the message as if no one had been watching.
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    const std::string h = HandleText(hwnd);
-    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
-    const LRESULT result = n <= 0 ? DefSubclassProc(hwnd, msg, wParam, lParam)
-                                  : Deliver(hwnd, h, n, msg, wParam, lParam,
-                                            [&] { return DefSubclassProc(hwnd, msg, wParam, lParam); });
-    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, nullptr);
+    const UINT outerMessage = currentMessage;
+    const LRESULT result = forms::AtBoundary(
+        [&] {
+            const std::string h = HandleText(hwnd);
+            const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+            return n <= 0 ? DefSubclassProc(hwnd, msg, wParam, lParam)
+                          : Deliver(hwnd, h, n, msg, wParam, lParam,
+                                    [&] { return DefSubclassProc(hwnd, msg, wParam, lParam); });
+        },
+        [&] {
+            currentMessage = outerMessage;
+            return DefSubclassProc(hwnd, msg, wParam, lParam);
+        });
+    if (msg == WM_NCDESTROY) forms::AtBoundary([&] { ForgetWindow(hwnd, HandleText(hwnd), nullptr); }, [] {});
     return result;
 }
 

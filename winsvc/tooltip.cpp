@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "forms/boundary.h"
 #include "forms/text.h"
 
 namespace winsvc {
@@ -247,7 +248,10 @@ void clsToolTip::TTNotify(NMHDR* pNotify) noexcept {
     }
 }
 
-LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+// Hands a notification of one of our tooltips to its object.
+void HandOnNotify(int nCode, LPARAM lParam) {
     if (nCode == HC_ACTION) {
         const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (msg && msg->message == WM_NOTIFY && msg->lParam) {
@@ -259,6 +263,12 @@ LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             }
         }
     }
+}
+
+}  // namespace
+
+LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    forms::AtBoundary([&] { HandOnNotify(nCode, lParam); }, [] {});
     return CallNextHookEx(hHookToolTip, nCode, wParam, lParam);
 }
 
