@@ -112,5 +112,8 @@ int main(int argc, char** argv) {
     GetGUIThreadInfo(thread, &info);
     PrintNamed("focus", info.hwndFocus);
     PrintNamed("active", info.hwndActive);
+    // The colour of a selected day's fill, as the program reads it.
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    std::printf("#highlight\t%d,%d,%d\n", GetRValue(highlight), GetGValue(highlight), GetBValue(highlight));
     return 0;
 }
