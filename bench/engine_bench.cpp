@@ -2,7 +2,9 @@
 // a checksum:
 //   W1  every solar day from 1900-01-01 to 2049-12-31 to its lunar date (day,
 //       month, leap) and its can-chi day name;
-//   W2  the 42-day grid of every month from January 1900 to December 2049.
+//   W2  the 42-day grid of every month from January 1900 to December 2049,
+//       with the events of its days (festivals, holidays, solar terms) from
+//       the per-year tables, built beforehand as a running program has them.
 // Contenders: our engine, ICU's Chinese calendar (UTC+7), and the floor, a
 // precomputed array of the lunar date of every day read in the same loop.
 #include <benchmark/benchmark.h>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 #include "engine/yeartable.h"
+#include "events/day_events.h"
 
 #ifdef OSKADEL_HAVE_ICU
 #include <unicode/calendar.h>
@@ -42,13 +46,20 @@ int DaysIn(int y, int m) {
     return m == 2 && engine::NamNhuan(static_cast<int16_t>(y)) ? 29 : kDays[m - 1];
 }
 
+// The laid-out years, shared by every run of the workloads as the program
+// shares its one cache; main's warm-up (Days, Table) fills it.
+engine::YearCache& Cache() {
+    static engine::YearCache cache;
+    return cache;
+}
+
 const std::vector<SolarDay>& Days() {
     static const std::vector<SolarDay> days = [] {
         std::vector<SolarDay> out;
         for (int y = kFirstYear; y <= kLastYear; ++y)
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= DaysIn(y, m); ++d) {
-                    engine::clsLunarCLD c;
+                    engine::clsLunarCLD c(&Cache());
                     c.YearSC(y);
                     c.MonthSC(m);
                     c.DaySC(d);
@@ -73,7 +84,7 @@ void W1_Engine(benchmark::State& state) {
     for (auto _ : state) {
         uint64_t sum = 0;
         for (int y = kFirstYear; y <= kLastYear; ++y) {
-            engine::clsLunarCLD first;
+            engine::clsLunarCLD first(&Cache());
             first.YearSC(y);
             first.MonthSC(1);
             first.DaySC(1);
@@ -81,7 +92,7 @@ void W1_Engine(benchmark::State& state) {
             const engine::RecordText record = first.strINI;
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= DaysIn(y, m); ++d) {
-                    engine::clsLunarCLD c;
+                    engine::clsLunarCLD c(&Cache());
                     c.ColMonthLC(layout);
                     c.strINI = record;
                     c.YearSC(y);
@@ -97,21 +108,34 @@ void W1_Engine(benchmark::State& state) {
     }
 }
 
+// The events' per-year tables of 1899-2050, built once before the runs.
+events::EventCalendar& Events() {
+    static events::EventCalendar calendar;
+    return calendar;
+}
+
+void WarmEvents() {
+    for (int y = kFirstYear - 1; y <= kLastYear; ++y) (void)Events().Year(y);
+}
+
 void W2_Engine(benchmark::State& state) {
+    events::GridEvents dayEvents;
     for (auto _ : state) {
         uint64_t sum = 0;
         for (int y = kFirstYear; y <= kLastYear; ++y)
             for (int m = 1; m <= 12; ++m) {
-                engine::clsLunarCLD c;
+                engine::clsLunarCLD c(&Cache());
                 c.YearSC(y);
                 c.MonthSC(m);
                 const auto grid = c.LoadIntoColl();
+                Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
                 for (int i = 1; i <= 42; ++i) {
                     const engine::clsLunarCLD& cell = grid->Item(i);
                     sum = Fold(sum, cell.DayLC());
                     sum = Fold(sum, cell.MonthLC());
                     sum = Fold(sum, cell.ICRMonthLC());
                     sum = FoldName(sum, cell.DayCC());
+                    sum = Fold(sum, dayEvents.Kinds(i - 1));
                 }
             }
         benchmark::DoNotOptimize(sum);
@@ -124,7 +148,7 @@ const std::vector<LunarDay>& Table() {
     static const std::vector<LunarDay> table = [] {
         std::vector<LunarDay> out;
         for (const SolarDay& s : Days()) {
-            engine::clsLunarCLD c;
+            engine::clsLunarCLD c(&Cache());
             c.YearSC(s.y);
             c.MonthSC(s.m);
             c.DaySC(s.d);
@@ -277,6 +301,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     (void)Days();
     (void)Table();
+    WarmEvents();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ms = [&](const char* name) {

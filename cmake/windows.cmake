@@ -1,6 +1,6 @@
 # Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
 
-set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc)
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid)
 
 # Build-time resources (the TCVN3 font stand-in and friends) are generated into
 # this folder; the resource script finds them through its include path.
@@ -17,7 +17,7 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
 
 add_library(oskadel_app STATIC ${APP_SOURCES})
-target_link_libraries(oskadel_app PUBLIC oskadel_engine ${WIN_LIBS})
+target_link_libraries(oskadel_app PUBLIC oskadel_userdates oskadel_events ${WIN_LIBS})
 target_include_directories(oskadel_app PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(oskadel_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 
@@ -40,24 +40,37 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:oskadel_res>)
   target_link_libraries(win_tests PRIVATE oskadel_app GTest::gtest)
   target_link_options(win_tests PRIVATE -static -static-libgcc -static-libstdc++)
+  # The export command's test runs the real program.
+  add_dependencies(win_tests oskadel)
   target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One Wine process for the whole suite: each Wine start costs a second or more.
   # Western Windows' code page (1252)...
   set(OSKADEL_IN_LOCALE ${CMAKE_SOURCE_DIR}/tests/win/in_locale.sh)
   add_test(NAME win_tests COMMAND bash ${OSKADEL_IN_LOCALE} C.UTF-8 $<TARGET_FILE:win_tests>)
-  set_tests_properties(win_tests PROPERTIES TIMEOUT 900 ENVIRONMENT OSKADEL_EXPECT_ACP=1252)
+  # Every test below shows windows on the one X display and runs in the one
+  # Wine prefix: they hold the "display" lock, so `ctest -j` runs them one at
+  # a time (the engine and build checks still run beside them).
+  set_tests_properties(win_tests PROPERTIES TIMEOUT 900 ENVIRONMENT OSKADEL_EXPECT_ACP=1252 RESOURCE_LOCK display)
   # ...and the tests of what the screen shows again under Vietnamese Windows'
   # code page (1258), which the run checks before anything else.
   add_test(NAME win_tests_cp1258 COMMAND bash ${OSKADEL_IN_LOCALE} vi_VN.UTF-8 $<TARGET_FILE:win_tests>
            --gtest_filter=CodePage.*:ScreenText*:MessageBoxes*:ViewScreenshots*)
-  set_tests_properties(win_tests_cp1258 PROPERTIES TIMEOUT 600 ENVIRONMENT OSKADEL_EXPECT_ACP=1258)
+  set_tests_properties(win_tests_cp1258 PROPERTIES TIMEOUT 600 ENVIRONMENT OSKADEL_EXPECT_ACP=1258
+                       RESOURCE_LOCK display)
   # The window's display-scale checks again at 120, 144 and 192 DPI (their
   # 96-DPI run is part of win_tests).  The script changes the prefix's DPI, so
   # nothing else may run meanwhile.
   add_test(NAME win_tests_dpi COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/dpi_matrix.sh $<TARGET_FILE:win_tests>
                                            ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  set_tests_properties(win_tests_dpi PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE RESOURCE_LOCK display)
+  # The colour-scheme checks again under the classic scheme, Windows 10's
+  # defaults and high-contrast black (their run under Wine's default scheme is
+  # part of win_tests).  The script changes the prefix's colours and restarts
+  # the Wine server, so nothing else may run meanwhile.
+  add_test(NAME win_tests_schemes COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/scheme_matrix.sh
+                                              $<TARGET_FILE:win_tests> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(win_tests_schemes PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE RESOURCE_LOCK display)
 
   # End to end: the real program driven with real input (xdotool) in Xvfb.
   add_executable(e2e_probe ${CMAKE_SOURCE_DIR}/tests/e2e/probe.cpp)
@@ -65,7 +78,7 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(e2e_probe PRIVATE -static -static-libgcc -static-libstdc++)
   add_test(NAME e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/e2e.sh $<TARGET_FILE:oskadel>
                                  $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(e2e PROPERTIES TIMEOUT 600)
+  set_tests_properties(e2e PROPERTIES TIMEOUT 600 RESOURCE_LOCK display)
 
   # The yardstick of bench/wine/start_bench.sh.
   add_executable(start_probe WIN32 ${CMAKE_SOURCE_DIR}/bench/wine/start_probe.cpp)
@@ -79,7 +92,17 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(a11y_probe PRIVATE -static -static-libgcc -static-libstdc++)
   add_test(NAME a11y COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/a11y.sh $<TARGET_FILE:oskadel>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
-  set_tests_properties(a11y PROPERTIES TIMEOUT 300)
+  set_tests_properties(a11y PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
+  # A calendar left open over midnight, with the clock faked (faketime) and
+  # real input.
+  add_test(NAME e2e_new_day COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/new_day.sh $<TARGET_FILE:oskadel>
+                                         $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e_new_day PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+  # Going to a typed day, copying it and the keys list, with real input.
+  add_test(NAME goto COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/goto.sh $<TARGET_FILE:oskadel> $<TARGET_FILE:e2e_probe>
+                                  $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(goto PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

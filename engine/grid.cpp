@@ -87,13 +87,16 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
     }
     try {
         const int32_t n = DaysInSolarMonth(y, m);
-        const int32_t p = m == 1 ? 31 : (y == 1582 && m == 11 ? 31 : DaysInSolarMonth(y, m - 1));
+        const int32_t p = m == 1 ? 31 : LastDayLabel(y, m - 1);
         const auto grid = MakePooled<DayGrid>();
         std::array<clsLunarCLD, DayGrid::kCells>& cells = grid->cells_;
+        std::array<int8_t, DayGrid::kCells>& keyDay = grid->keyDay_;
+        std::array<int8_t, DayGrid::kCells>& keyMonth = grid->keyMonth_;
 
         // The shown month first: its 1st tells how many days of the
         // previous month go in front.
         clsLunarCLD& first = cells[0];
+        first.cache_ = cache_;
         first.SetGridDay(y, m, 1, &strINI, nullptr);
         const int32_t w = first.thu();
         const int32_t front = w == 2 ? 7 : (w >= 3 ? w - 2 : 6);
@@ -101,9 +104,11 @@ std::shared_ptr<DayGrid> clsLunarCLD::LoadIntoColl() const {
         const RecordText record = first.strINI;
         std::swap(cells[0], cells[static_cast<size_t>(front)]);
         auto place = [&](int32_t index, int32_t d, int32_t month) -> clsLunarCLD& {
-            grid->keyDay_[static_cast<size_t>(index - 1)] = static_cast<int8_t>(d);
-            grid->keyMonth_[static_cast<size_t>(index - 1)] = static_cast<int8_t>(month);
-            return cells[static_cast<size_t>(index - 1)];
+            const size_t i = static_cast<size_t>(index - 1);
+            keyDay[i] = static_cast<int8_t>(d);
+            keyMonth[i] = static_cast<int8_t>(month);
+            cells[i].cache_ = cache_;
+            return cells[i];
         };
         // A cell of the shown year steps from its neighbour where it can.
         auto fill = [&](int32_t index, int32_t month, int32_t d, int32_t step) {

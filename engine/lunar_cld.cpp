@@ -10,20 +10,10 @@
 #include "base/services.h"
 #include "base/tcvn3.h"
 #include "textnum.h"
+#include "year_cache.h"
 #include "yeartable.h"
 
 namespace engine {
-
-// One day of a table year as the pipeline computes it, for a day whose
-// month is `monthSC`; `day` is 0 where the table has no entry.
-struct TabledDay {
-    uint8_t monthSC = 0, day = 0, month = 0;
-    bool leap = false;
-    int32_t yearLC = 0;
-    const std::string* kind = nullptr;
-    const std::string* yearCC = nullptr;
-    const std::string* monthCC = nullptr;
-};
 
 namespace {
 
@@ -152,27 +142,37 @@ void LayOut(const std::string& record, MonthLayout& months) {
         LayOutCompact(record, months);
 }
 
-// A year of the table laid out once for the whole program: its months, and
-// the lunar date and names of every day of the solar year.  Day objects of
-// that year share the layout without counting references to it.
-struct TableYear {
-    const std::string* record = nullptr;  // the table's record the layout was made from
-    std::shared_ptr<MonthLayout> layout;  // not owning: see Layouts()
-    std::array<TabledDay, 366> byDay;     // by day of the year from 0
-};
+}  // namespace
 
-// Every table layout ever made, kept until the program ends (also after
-// another table is installed, as day objects may still hold one).
-std::vector<std::unique_ptr<MonthLayout>> gLayouts;
-std::vector<std::unique_ptr<TableYear>> gTableYears(kLastYear - kFirstYear + 1);
-bool gTabulating = false;
+YearCache::YearCache() : years_(kLastYear - kFirstYear + 1) {}
+YearCache::~YearCache() = default;
 
-// Runs the pipeline (through its layout walk) on every day of the year.
-void Tabulate(int32_t year, const std::string& record, TableYear& t) {
+int YearCache::Count() const noexcept {
+    int n = 0;
+    for (const auto& t : years_) n += t ? 1 : 0;
+    return n;
+}
+
+// Lays out and tabulates `year` when `record` is the current table's record
+// of the year.  The days are computed by the day pipeline itself, through the
+// layout walk: the day used for it has no cache.
+const TableYear* YearCache::Make(int32_t year, const std::string& record) {
+    std::shared_ptr<const std::string> loaded = LoadedYearRecord(year);
+    if (loaded.get() != &record) return nullptr;
+    auto months = MakePooled<MonthLayout>();
+    try {
+        LayOut(record, *months);
+    } catch (const std::exception&) {
+        return nullptr;  // reported by the day that walks its own layout
+    }
+    auto t = std::make_unique<TableYear>();
+    t->record = std::move(loaded);
+    t->layout = std::move(months);
+
     const int64_t x = LeadingTwoDigits(record);
     clsLunarCLD day;
-    day.ColMonthLC(t.layout);
-    day.strINI = RecordText(std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), &record));
+    day.ColMonthLC(t->layout);
+    day.strINI = RecordText(t->record);
     day.YearSC(year);
     for (int32_t m = 1; m <= 12; ++m) {
         day.MonthSC(m);
@@ -180,52 +180,30 @@ void Tabulate(int32_t year, const std::string& record, TableYear& t) {
             const int32_t d = DayLabel(year, m, k);
             const int64_t dayOfYear = DayOfSolarYear(year, m, d, day.ICRYearSC());
             try {
-                (void)WalkLayout(*t.layout, x, static_cast<int32_t>(dayOfYear));
+                (void)WalkLayout(*t->layout, x, static_cast<int32_t>(dayOfYear));
             } catch (const std::exception&) {
                 continue;  // left to the walk, which reports it
             }
             day.DaySC(d);
             if (day.ThangDuThieu() != "d" && day.ThangDuThieu() != "t") continue;
-            t.byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
-                                                       day.ICRMonthLC(), day.YearLC(), &KindText(day.ThangDuThieu()[0]),
-                                                       &day.YearCC(), &day.MonthCC()};
+            t->byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
+                                                        day.ICRMonthLC(), day.YearLC(),
+                                                        &KindText(day.ThangDuThieu()[0]), &day.YearCC(),
+                                                        &day.MonthCC()};
         }
     }
+    std::unique_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
+    slot = std::move(t);
+    return slot.get();
 }
-
-// Lays out and tabulates `year` when `record` is the current table's record
-// of the year.
-const TableYear* MakeTableYear(int32_t year, const std::string& record) {
-    std::unique_ptr<TableYear>& t = gTableYears[static_cast<size_t>(year - kFirstYear)];
-    if (gTabulating || LoadedYearRecord(year) != &record) return nullptr;
-    auto months = std::make_unique<MonthLayout>();
-    try {
-        LayOut(record, *months);
-    } catch (const std::exception&) {
-        return nullptr;  // reported by the day that walks its own layout
-    }
-    auto fresh = std::make_unique<TableYear>();
-    fresh->layout = std::shared_ptr<MonthLayout>(std::shared_ptr<MonthLayout>(), months.get());
-    gLayouts.push_back(std::move(months));
-    gTabulating = true;
-    Tabulate(year, record, *fresh);
-    gTabulating = false;
-    fresh->record = &record;
-    t = std::move(fresh);
-    return t.get();
-}
-
-// The laid-out year when `record` is the current table's record of `year`.
-inline const TableYear* FindTableYear(int32_t year, const std::string& record) {
-    if (year < kFirstYear || year > kLastYear) return nullptr;
-    const TableYear* t = gTableYears[static_cast<size_t>(year - kFirstYear)].get();
-    return t && t->record == &record ? t : MakeTableYear(year, record);
-}
-
-}  // namespace
 
 // Out of line: the grid makes 42 at once, and each zeroes its own fields.
 clsLunarCLD::clsLunarCLD() = default;
+clsLunarCLD::clsLunarCLD(YearCache* cache) : cache_(cache) {}
+
+inline const TableYear* clsLunarCLD::FindTableYear(int32_t year, const std::string& record) const {
+    return cache_ ? cache_->Find(year, record) : nullptr;
+}
 
 const std::shared_ptr<MonthLayout>& clsLunarCLD::ColMonthLC() const {
     if (!colMonthLC_) colMonthLC_ = MakePooled<MonthLayout>();
@@ -289,8 +267,9 @@ void clsLunarCLD::SetTabled(const TabledDay& e) noexcept {
 // one, the lunar date and the year and month names come from the table, which
 // is what the pipeline computes for the day.  False, the day left untouched,
 // when the neighbour is not a day the table holds or the table has no entry.
+// The day keeps its own cache: the grid gives each of its cells the grid's.
 bool clsLunarCLD::StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, int32_t step) {
-    const TableYear* t = FindTableYear(neighbour.yearSC_, neighbour.strINI.str());
+    const TableYear* t = neighbour.FindTableYear(neighbour.yearSC_, neighbour.strINI.str());
     if (!t || neighbour.colMonthLC_ != t->layout) return false;
     const int32_t dayOfYear = neighbour.dayOfYear_ + step;
     if (static_cast<uint32_t>(dayOfYear) >= t->byDay.size()) return false;
@@ -304,16 +283,8 @@ bool clsLunarCLD::StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, i
     daySC_ = d;
     dayOfYear_ = dayOfYear;
     dayEra_ = neighbour.dayEra_ + step;
-    // The cycles of a positive day count move on by one: stems 1 to 10,
-    // branches 1 to 12, weekdays 1 to 7 (what TinhDayCC and TinhThu give).
-    auto cycle = [step](int32_t v, int32_t n) {
-        v += step;
-        return v > n ? 1 : (v < 1 ? n : v);
-    };
-    dayCan_ = cycle(neighbour.dayCan_, 10);
-    dayChi_ = cycle(neighbour.dayChi_, 12);
-    thu_ = cycle(neighbour.thu_, 7);
-    dayCC_.Refer(CanChiName(dayCan_, dayChi_));
+    dayCC_.Refer(TinhDayCC());
+    TinhThu();
     SetTabled(e);
     gioCC_.Refer(TinhGioCC(1));
     return true;
@@ -367,8 +338,8 @@ void clsLunarCLD::TinhDayLC() {
 }
 
 const std::string& clsLunarCLD::TinhDayCC() {
-    dayCan_ = static_cast<int32_t>((static_cast<int64_t>(dayEra_) + 3) % 10 + 1);
-    dayChi_ = static_cast<int32_t>((static_cast<int64_t>(dayEra_) + 1) % 12 + 1);
+    dayCan_ = DayStem(dayEra_);
+    dayChi_ = DayBranch(dayEra_);
     return CanChiName(dayCan_, dayChi_);
 }
 

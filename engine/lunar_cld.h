@@ -17,11 +17,25 @@
 namespace engine {
 
 class DayGrid;
+class YearCache;
 struct TabledDay;
+struct TableYear;
+
+// The cycles of a day count (1 January of the year 1 is day 1): its stem
+// (1 to 10), its branch (1 to 12).  The weekday is Weekday (solar_days.h).
+constexpr int32_t DayStem(int64_t dayEra) noexcept { return static_cast<int32_t>((dayEra + 3) % 10 + 1); }
+constexpr int32_t DayBranch(int64_t dayEra) noexcept { return static_cast<int32_t>((dayEra + 1) % 12 + 1); }
 
 class clsLunarCLD {
 public:
+    // A day without a cache lays out its year itself.
     clsLunarCLD();
+    // A day that reads its lunar date from `cache` and shares its layouts;
+    // the days of its month grids use the same cache.  The cache must
+    // outlive the day.
+    explicit clsLunarCLD(YearCache* cache);
+
+    YearCache* Cache() const noexcept { return cache_; }
 
     // Place in a month grid: 0 shown month, 1 previous, 2 next.
     uint8_t flagCurrMonth = 0;
@@ -83,6 +97,7 @@ public:
 private:
     friend class DayGrid;
 
+    const TableYear* FindTableYear(int32_t year, const std::string& record) const;
     int32_t TinhDayEra();
     void TinhThu();
     void TinhDayLC();
@@ -100,6 +115,7 @@ private:
     void TinhNgayThangSC(int32_t d);
 
 
+    YearCache* cache_ = nullptr;
     mutable std::shared_ptr<MonthLayout> colMonthLC_;
     TextRef gioCC_, yearStar_, monthStar_, yearCC_, monthCC_, thangDuThieu_, dayStar_, dayCC_;
     uint8_t dayLC_ = 0, monthLC_ = 0;

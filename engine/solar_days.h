@@ -20,10 +20,22 @@ constexpr bool NamNhuan(int16_t year) noexcept {
     return year % 4 == 0 && year != 4;
 }
 
-// 5 to 14 October 1582 never existed: the k-th day (from 1) of a month is
-// labelled k, except in October 1582 from the 5th day on.
+// The gap of October 1582: how many of the ten days 5 to 14 October 1582,
+// which never existed, come before the date labelled y-m-d (0 or 10).  Every
+// rule about the gap below is made from this one.
+constexpr int32_t GapDaysBefore(int32_t y, int32_t m, int32_t d) noexcept {
+    return (y == 1582 && (m > 10 || (m == 10 && d >= 5))) ? 10 : 0;
+}
+
+// The gap's days inside month m of year y before its k-th day.
+constexpr int32_t GapDaysInMonthBefore(int32_t y, int32_t m, int32_t k) noexcept {
+    return GapDaysBefore(y, m, k) - GapDaysBefore(y, m, 1);
+}
+
+// The k-th day (from 1) of a month is labelled k, except in October 1582
+// from the 5th day on (the 5th day is the 15th).
 constexpr int32_t DayLabel(int32_t year, int32_t month, int32_t k) noexcept {
-    return (year == 1582 && month == 10 && k > 4) ? k + 10 : k;
+    return k + GapDaysInMonthBefore(year, month, k);
 }
 
 // Days in a solar month: October 1582 has 21; a month number outside 1 to 12
@@ -31,7 +43,7 @@ constexpr int32_t DayLabel(int32_t year, int32_t month, int32_t k) noexcept {
 constexpr int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept {
     switch (month) {
         case 1: case 3: case 5: case 7: case 8: case 12: return 31;
-        case 10: return year == 1582 ? 21 : 31;
+        case 10: return 31 - GapDaysInMonthBefore(year, month, 31);
         case 2: return year >= INT16_MIN && year <= INT16_MAX && NamNhuan(static_cast<int16_t>(year)) ? 29 : 28;
         default: return 30;
     }
@@ -39,7 +51,7 @@ constexpr int32_t DaysInSolarMonth(int32_t year, int32_t month) noexcept {
 
 // Days in a solar year of the given leap flag: 1582 lost ten days.
 constexpr int32_t DaysInSolarYear(int32_t year, bool leap) noexcept {
-    return (leap ? 366 : 365) - (year == 1582 ? 10 : 0);
+    return (leap ? 366 : 365) - GapDaysBefore(year, 12, 31);
 }
 
 // Days of the plain Julian count (365 days a year, a leap day every fourth
@@ -49,7 +61,7 @@ constexpr int32_t DaysInSolarYear(int32_t year, bool leap) noexcept {
 constexpr int32_t DaysDropped(int32_t y, int32_t m, int32_t d) noexcept {
     if (y < 5 || y > 2100) return 0;
     if (y < 1582) return 1;
-    if (y == 1582) return (m > 10 || (m == 10 && d >= 5)) ? 11 : 1;
+    if (y == 1582) return 1 + GapDaysBefore(y, m, d);
     const int32_t c = (y - 1) / 100 - (y - 1) / 400;  // [12, 15] Julian leap days the Gregorian rule drops by y
     return 11 + c - 12;                              // [11, 14]
 }
@@ -72,8 +84,12 @@ constexpr int64_t DaysFromCivil(int64_t y, int32_t m, int64_t d, bool leap) noex
 // that happened in that year.
 constexpr int64_t DayOfSolarYear(int64_t y, int32_t m, int64_t d, bool leap) noexcept {
     const int64_t before = DaysBeforeMonth(m) + (leap && m > 2 ? 1 : 0);
-    const int32_t gap = (y == 1582 && (m > 10 || (m == 10 && d >= 5))) ? 10 : 0;  // the lost days of 1582
-    return before + d - 1 - gap;
+    return before + d - 1 - GapDaysBefore(static_cast<int32_t>(y), m, static_cast<int32_t>(d));
+}
+
+// The label of the last day of a month (31 for October 1582).
+constexpr int32_t LastDayLabel(int32_t year, int32_t month) noexcept {
+    return DayLabel(year, month, DaysInSolarMonth(year, month));
 }
 
 // Weekday of a day count: 1 Sunday to 7 Saturday (day 1 was a Sunday).

@@ -36,9 +36,9 @@ void AppendPadded3(std::string& out, int v) {
 }
 
 // Unpacked records of the current table, by year; empty until first needed.
-std::vector<std::unique_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
-// Records of tables installed before: day objects may still refer to them.
-std::vector<std::unique_ptr<const std::string>> gRetired;
+// Day objects share them and keep them as long as they hold them, also after
+// another table is installed.
+std::vector<std::shared_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
 
 }  // namespace
 
@@ -47,8 +47,7 @@ const YearTableSource& YearTable() { return *gSource; }
 
 void SetYearTable(const YearTableSource* source) {
     gSource = source ? source : &gNative;
-    for (auto& record : gUnpacked)
-        if (record) gRetired.push_back(std::move(record));
+    for (auto& record : gUnpacked) record.reset();
 }
 
 std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
@@ -56,13 +55,13 @@ std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
     if (year < kFirstYear || year > kLastYear)  // another table may have more strings; not kept
         return std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
     auto& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
-    if (!record) record = std::make_unique<const std::string>(DecodeYearRecord(gSource->Read(number)));
-    return std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), record.get());
+    if (!record) record = std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
+    return record;
 }
 
-const std::string* LoadedYearRecord(int year) noexcept {
+std::shared_ptr<const std::string> LoadedYearRecord(int year) noexcept {
     if (year < kFirstYear || year > kLastYear) return nullptr;
-    return gUnpacked[static_cast<size_t>(year - kFirstYear)].get();
+    return gUnpacked[static_cast<size_t>(year - kFirstYear)];
 }
 
 // Compact packing: each stored character, read from the last to the first, is

@@ -48,14 +48,13 @@ void SetYearTable(const YearTableSource* source);
 std::string_view NativeYearString(int year) noexcept;
 
 // DecodeYearRecord of string `number` of the current table, unpacked once per
-// table and kept as long as the program runs (also after another table is
-// installed), so that the record of a year of the range is handed out without
-// a reference count.  Throws base::AppError when the table has no such string.
+// table for the years 1 to 2049 and shared by whoever holds it.  Throws
+// base::AppError when the table has no such string.
 std::shared_ptr<const std::string> UnpackedYearRecord(int number);
 
 // The record UnpackedYearRecord holds for a year of the current table, or
 // nullptr when it has not been unpacked.
-const std::string* LoadedYearRecord(int year) noexcept;
+std::shared_ptr<const std::string> LoadedYearRecord(int year) noexcept;
 
 // Unpacks a stored string into a year record (compact form for stored strings
 // of fewer than 13 characters, explicit form otherwise).

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/rounding.h"
+#include "forms/colors.h"
 #include "forms/form.h"
 #include "forms/platform.h"
 
@@ -168,6 +169,11 @@ WindowControl::~WindowControl() {
 }
 
 Form* WindowControl::OwnerForm() const { return Parent() ? Parent()->OwnerForm() : nullptr; }
+
+int WindowControl::OwnDpi() {
+    const Form* f = OwnerForm();
+    return f ? f->OwnDpiValue() : 0;
+}
 
 void WindowControl::Created() {
     if (Form* f = OwnerForm()) f->AddToTabOrder(this);
@@ -411,10 +417,16 @@ bool WindowControl::OnReflect(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) 
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN: {
+            // The colours are decided at every paint, so a change of the
+            // system's scheme shows at the next one.
             HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, ToColorRef(foreColor_));
-            SetBkColor(dc, ToColorRef(backColor_));
-            if (!backBrush_) backBrush_.reset(CreateSolidBrush(ToColorRef(backColor_)));
+            const TextColors colors = Readable(foreColor_, backColor_);
+            SetTextColor(dc, colors.text);
+            SetBkColor(dc, colors.back);
+            if (!backBrush_ || brushColor_ != colors.back) {
+                backBrush_.reset(CreateSolidBrush(colors.back));
+                brushColor_ = colors.back;
+            }
             result = reinterpret_cast<LRESULT>(backBrush_.get());
             return true;
         }
@@ -438,14 +450,19 @@ LRESULT WindowControl::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wPar
         case WM_KILLFOCUS:
             FocusLeft(reinterpret_cast<HWND>(wParam));
             break;
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
+            const KeyPressScope press(lParam);
             if (!RouteKeyDown(hwnd, wParam)) return 0;
             break;
+        }
         case WM_KEYUP:
             if (!RouteKeyUp(hwnd, wParam)) return 0;
             break;
         case WM_CHAR:
             if (!RouteChar(hwnd, wParam)) return 0;
+            break;
+        case WM_SYSCHAR:
+            if (Form* form = OwnerForm(); form && form->AccessKey(static_cast<wchar_t>(wParam))) return 0;
             break;
         case WM_SETCURSOR: {
             POINT pt{};

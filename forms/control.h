@@ -198,6 +198,8 @@ public:
     std::function<void(int& keyAscii)> KeyPress;
 
 protected:
+    // A control's messages run at its form's DPI.
+    int OwnDpi() override;
     // The control takes the form's font, or `font` when given: a control
     // created in its own font is spared a second change of font, which for a
     // system control is a new layout of its window and its parts.
@@ -252,6 +254,7 @@ private:
     Color foreColor_ = SystemColor(COLOR_WINDOWTEXT);
     Color backColor_ = SystemColor(COLOR_WINDOW);
     UniqueBrush backBrush_;
+    COLORREF brushColor_ = 0;  // the colour backBrush_ was made in
     FontDesc font_;
     UniqueFont hfont_;
 };

@@ -1,5 +1,6 @@
 #include "forms/fonts.h"
 
+#include <utility>
 #include <vector>
 
 #include "forms/handles.h"
@@ -22,7 +23,6 @@ public:
     RegisteredFonts() = default;
     RegisteredFonts(const RegisteredFonts&) = delete;
     RegisteredFonts& operator=(const RegisteredFonts&) = delete;
-    ~RegisteredFonts() { RemoveAll(); }
 
     // Registers the TrueType file held in RCDATA resource `id`.
     bool Add(int id) {
@@ -34,18 +34,15 @@ public:
         const DWORD size = SizeofResource(module, info);
         if (!data || size == 0) return false;
         DWORD faces = 0;
-        HANDLE handle = AddFontMemResourceEx(data, size, nullptr, &faces);
+        UniqueFontResource handle(AddFontMemResourceEx(data, size, nullptr, &faces));
         if (!handle) return false;
-        handles_.push_back(handle);
+        handles_.push_back(std::move(handle));
         return true;
     }
-    void RemoveAll() {
-        for (HANDLE handle : handles_) RemoveFontMemResourceEx(handle);
-        handles_.clear();
-    }
+    void RemoveAll() { handles_.clear(); }
 
 private:
-    std::vector<HANDLE> handles_;
+    std::vector<UniqueFontResource> handles_;
 };
 
 RegisteredFonts& OwnFonts() {

@@ -1,11 +1,14 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 #include <utility>
 
 #include "base/errors.h"
 #include "base/rounding.h"
 #include "forms/button.h"
+#include "forms/colors.h"
 #include "forms/menu.h"
 #include "forms/platform.h"
 
@@ -152,6 +155,7 @@ void Form::Hide() {
 
 void Form::Show(bool modal, Form* owner) {
     if (!hWnd()) return;
+    TakeWindowDpi();
     if (modal && owner && owner->hWnd() && owner != this)
         SetWindowLongPtrA(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->hWnd()));
     ShowWindow(hWnd(), SW_SHOWNORMAL);
@@ -194,27 +198,48 @@ void Form::PopupMenu(Menu& menu) {
     if (id != 0) menu.RaiseClick(id);
 }
 
+// The main window (the first form) carries the program's DPI, which
+// everything outside a form's messages uses; any other form keeps a DPI of
+// its own, so that a move of a dialog leaves the main window as it is.
 void Form::ChangeDpi(int dpi, const RECT& suggested) {
     if (!hWnd()) return;
-    const int old = ScreenDpi();
+    const int old = dpi_ > 0 ? dpi_ : ProgramDpi();
+    const bool main = !LoadedForms().empty() && LoadedForms().front() == this;
+    std::vector<std::pair<Control*, Geometry>> places;
     if (dpi > 0 && dpi != old) {
-        std::vector<std::pair<Control*, Geometry>> places;
         CollectPlaces(*this, places);
-        ScreenDpi(dpi);
-        for (auto& [control, place] : places) {
-            try {
-                control->SetGeometry(control->Parent()->Rescaled(place, old, dpi));
-            } catch (const std::exception&) {
-                // A place that no longer fits is left to the layout.
-            }
-            control->DpiChanged(old, dpi);
+        if (main) ScreenDpi(dpi);
+        else dpi_ = dpi;
+    }
+    const DpiScope scope(dpi_);
+    for (auto& [control, place] : places) {
+        try {
+            control->SetGeometry(control->Parent()->Rescaled(place, old, dpi));
+        } catch (const std::exception&) {
+            // A place that no longer fits is left to the layout.
         }
+        control->DpiChanged(old, dpi);
     }
     SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (Resize) Resize();
     if (DpiChanged) DpiChanged();
     RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A form is made at the program's DPI; on a monitor of another scale it
+// takes that monitor's at once, grown or shrunk about its top left corner.
+void Form::TakeWindowDpi() {
+    if (tookWindowDpi_ || !hWnd()) return;
+    tookWindowDpi_ = true;
+    const int now = dpi_ > 0 ? dpi_ : ProgramDpi();
+    const int own = WindowDpi(hWnd());
+    if (own == now) return;
+    RECT r;
+    GetWindowRect(hWnd(), &r);
+    const RECT suggested{r.left, r.top, r.left + MulDiv(r.right - r.left, own, now),
+                         r.top + MulDiv(r.bottom - r.top, own, now)};
+    ChangeDpi(own, suggested);
 }
 
 void Form::AddToTabOrder(WindowControl* c) { tabOrder_.push_back(c); }
@@ -278,6 +303,50 @@ bool Form::ClickDialogButton(bool cancel) {
     return false;
 }
 
+namespace {
+
+// The letter a caption marks with "&" ("&&" is a plain "&"), lower case, or 0.
+wchar_t MarkedLetter(HWND h) {
+    wchar_t buffer[256] = {};
+    const LRESULT got = CallProc(h, WM_GETTEXT, sizeof buffer / sizeof buffer[0], reinterpret_cast<LPARAM>(buffer));
+    const std::wstring_view text(buffer, static_cast<size_t>(got > 0 ? got : 0));
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] != L'&') return static_cast<wchar_t>(towlower(text[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+bool CanTakeFocus(const WindowControl* c, HWND form) {
+    return c->TabStop && c->hWnd() && ShownInForm(c->hWnd(), form) && IsWindowEnabled(c->hWnd());
+}
+
+}  // namespace
+
+bool Form::AccessKey(wchar_t key) {
+    key = static_cast<wchar_t>(towlower(key));
+    const size_t n = tabOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        WindowControl* c = tabOrder_[i];
+        if (!c->hWnd() || !ShownInForm(c->hWnd(), hWnd()) || MarkedLetter(c->hWnd()) != key) continue;
+        if (auto* b = dynamic_cast<Button*>(c)) {
+            if (!IsWindowEnabled(b->hWnd())) continue;
+            b->SetFocus();
+            if (b->Click) b->Click();
+            return true;
+        }
+        for (size_t step = 1; step < n; ++step) {
+            WindowControl* next = tabOrder_[(i + step) % n];
+            if (CanTakeFocus(next, hWnd())) {
+                next->SetFocus();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Form::OnDestroyed() {
     auto& v = LoadedForms();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -298,6 +367,13 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
         case WM_DPICHANGED:
             ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            // A new colour scheme or high-contrast setting shows at once: the
+            // form and every control paint again in the colours decided now.
+            ColorSchemeChanged();
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            break;
         case WM_ERASEBKGND: {
             RECT rc;
             GetClientRect(hwnd, &rc);
@@ -335,10 +411,14 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
                 return 0;
             }
             break;
+        case WM_TIMECHANGE:
+            if (TimeChange) TimeChange();
+            return 0;
         case WM_SETCURSOR:
             if (ShowPointer(hwnd, wParam, lParam, nullptr)) return TRUE;
             break;
         case WM_KEYDOWN: {
+            const KeyPressScope press(lParam);
             int code = static_cast<int>(wParam);
             if (code == VK_TAB) {
                 TabFocus(ShiftState() & kShiftMask);
@@ -357,6 +437,9 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
             if (KeyPress && ascii != '\t') KeyPress(ascii);
             return 0;
         }
+        case WM_SYSCHAR:
+            if (AccessKey(static_cast<wchar_t>(wParam))) return 0;
+            break;
         default:
             break;
     }

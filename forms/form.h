@@ -78,6 +78,8 @@ public:
     // setting cancel to non-zero keeps it loaded.
     std::function<void(int& cancel)> Unload;
     std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    // Runs when the system's clock has been set.
+    std::function<void()> TimeChange;
     std::function<void(int& keyAscii)> KeyPress;
 
     // Shows `menu` as a pop-up menu at the mouse position; the chosen
@@ -106,22 +108,36 @@ public:
     // Clicks the form's cancel button (Escape) or default button (Enter);
     // returns true when there was one.
     bool ClickDialogButton(bool cancel);
+    // Alt and a letter: the control whose caption marks that letter with "&"
+    // takes it.  A label hands the focus to the next control in tab order
+    // that can take it (the field it names); a button takes the focus and
+    // is clicked.  Returns false when no caption marks the letter.
+    bool AccessKey(wchar_t key);
 
     // The display's DPI becomes `dpi` (the form is on a monitor of another
     // scale): every control keeps its place in its container's units and
     // makes its fonts again, the window takes the `suggested` rectangle, and
     // the Resize and DpiChanged reactions run.
     void ChangeDpi(int dpi, const RECT& suggested);
+    // The DPI the form stands at when it differs from the program's (a
+    // dialog on a monitor of another scale); 0 when it follows the program's.
+    int OwnDpiValue() const noexcept { return dpi_; }
 
 protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnDestroyed() override;
+    int OwnDpi() override { return dpi_; }
 
 private:
     friend void UnloadForm(Form& form);
 
+    // Takes the DPI of the monitor the window is on, at its first showing.
+    void TakeWindowDpi();
+
     Color backColor_ = SystemColor(COLOR_BTNFACE);
     FontDesc font_;
+    int dpi_ = 0;  // see OwnDpiValue
+    bool tookWindowDpi_ = false;
     std::vector<WindowControl*> tabOrder_;
     HWND lastFocus_ = nullptr;
     HWND activeControl_ = nullptr;

@@ -1,6 +1,6 @@
-// Owners of Win32 handles: one move-only object per handle, released in its
-// destructor, and guards for the paired calls (GetDC/ReleaseDC,
-// BeginPaint/EndPaint, SelectObject).
+// Owners of Win32 handles and COM references: one move-only object per
+// handle, released in its destructor, and guards for the paired calls
+// (GetDC/ReleaseDC, BeginPaint/EndPaint, SelectObject).
 #pragma once
 
 #include <windows.h>
@@ -51,6 +51,19 @@ struct CursorTraits {
 struct MenuTraits {
     static void Close(HMENU h) noexcept { DestroyMenu(h); }
 };
+// A window that its owner made; its owner may have destroyed it already.
+struct WindowTraits {
+    static void Close(HWND h) noexcept {
+        if (IsWindow(h)) DestroyWindow(h);
+    }
+};
+struct HookTraits {
+    static void Close(HHOOK h) noexcept { UnhookWindowsHookEx(h); }
+};
+// A font file registered for this process (AddFontMemResourceEx).
+struct FontResourceTraits {
+    static void Close(HANDLE h) noexcept { RemoveFontMemResourceEx(h); }
+};
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
 using UniquePen = UniqueHandle<HPEN, GdiObjectTraits>;
@@ -60,6 +73,49 @@ using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 using UniqueIcon = UniqueHandle<HICON, IconTraits>;
 using UniqueCursor = UniqueHandle<HCURSOR, CursorTraits>;
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
+using UniqueWindow = UniqueHandle<HWND, WindowTraits>;
+using UniqueHook = UniqueHandle<HHOOK, HookTraits>;
+using UniqueFontResource = UniqueHandle<HANDLE, FontResourceTraits>;
+
+// One counted reference to a COM object, released by the owner; move only.
+// Adopt takes over a reference the caller already holds (as the out
+// parameters of COM calls hand it over).
+template <class T>
+class ComPtr {
+public:
+    ComPtr() noexcept = default;
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ComPtr& operator=(ComPtr&& o) noexcept {
+        if (this != &o) reset(std::exchange(o.p_, nullptr));
+        return *this;
+    }
+    ~ComPtr() { reset(); }
+
+    static ComPtr Adopt(T* p) noexcept {
+        ComPtr c;
+        c.p_ = p;
+        return c;
+    }
+    T* get() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    // Releases the reference held and takes over `p`'s.
+    void reset(T* p = nullptr) noexcept {
+        if (p_) p_->Release();
+        p_ = p;
+    }
+    // For a COM call that hands a new reference out through a T**: the one
+    // held before is released first.
+    T** put() noexcept {
+        reset();
+        return &p_;
+    }
+
+private:
+    T* p_ = nullptr;
+};
 
 // The device context of a window's client area; keeps the window it came
 // from so that ReleaseDC gets the right one.

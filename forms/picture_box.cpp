@@ -1,6 +1,7 @@
 #include "forms/picture_box.h"
 
 #include "base/rounding.h"
+#include "forms/colors.h"
 
 namespace forms {
 namespace {
@@ -97,8 +98,13 @@ void PictureBox::SyncImage() const {
     Dirty();
 }
 
+COLORREF PictureBox::Ground() const {
+    if (!groundText_) return ToColorRef(WindowControl::BackColor());
+    return Readable(*groundText_, WindowControl::BackColor()).back;
+}
+
 void PictureBox::FillBack(HDC dc, const RECT& rc) const {
-    SetDCBrushColor(dc, ToColorRef(WindowControl::BackColor()));
+    SetDCBrushColor(dc, Ground());
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
@@ -178,10 +184,11 @@ void PictureBox::Cls() {
 void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
     const HDC image = Image();
     const POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
-    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
-    MoveToEx(image, a.x, a.y, nullptr);
-    LineTo(image, b.x, b.y);
-    SelectObject(image, originalPen_);
+    {
+        const SelectGuard pen(image, PenFor(ToColorRef(color), drawWidth_));
+        MoveToEx(image, a.x, a.y, nullptr);
+        LineTo(image, b.x, b.y);
+    }
     CurrentX = x2;
     CurrentY = y2;
     Dirty();
@@ -192,11 +199,11 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, Color color) {
     POINT a = ToPixel(x1, y1), b = ToPixel(x2, y2);
     if (a.x > b.x) std::swap(a.x, b.x);
     if (a.y > b.y) std::swap(a.y, b.y);
-    SelectObject(image, PenFor(ToColorRef(color), drawWidth_));
-    const HGDIOBJ oldBrush = SelectObject(image, GetStockObject(NULL_BRUSH));
-    Rectangle(image, a.x, a.y, b.x + 1, b.y + 1);
-    SelectObject(image, oldBrush);
-    SelectObject(image, originalPen_);
+    {
+        const SelectGuard pen(image, PenFor(ToColorRef(color), drawWidth_));
+        const SelectGuard brush(image, GetStockObject(NULL_BRUSH));
+        Rectangle(image, a.x, a.y, b.x + 1, b.y + 1);
+    }
     CurrentX = x2;
     CurrentY = y2;
     Dirty();

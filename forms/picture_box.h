@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,12 @@ public:
     // Setting the back colour clears the image to it.
     void BackColor(Color c) override;
     using WindowControl::BackColor;
+    // The colour of the text the box shows on its back.  The back is then
+    // drawn in the colour that text reads on (see Readable), which is the
+    // back colour itself under every scheme where the pair reads.
+    void GroundText(Color c) { groundText_ = c; }
+    // The colour the back is drawn in now.
+    COLORREF Ground() const;
     // 0 none, 1 a single-line border.
     int BorderStyle() const noexcept { return border_; }
     void BorderStyle(int style);
@@ -104,6 +111,7 @@ private:
 
     int border_ = 0;
     int drawWidth_ = 1;
+    std::optional<Color> groundText_;
     // The image is made at the client size when first used after a resize.
     mutable SIZE imageSize_{0, 0};
     mutable bool imageStale_ = true;

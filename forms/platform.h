@@ -15,6 +15,7 @@ namespace forms {
 
 struct Date {
     int Year = 0, Month = 0, Day = 0;
+    bool operator==(const Date&) const = default;
 };
 
 // Message box style bits (icon and buttons), the classic values.
@@ -48,6 +49,8 @@ public:
     virtual void DoEvents() = 0;
     // The system's current local date.
     virtual Date Today() = 0;
+    // Milliseconds from now to the next local midnight, when the date changes.
+    virtual UINT MillisecondsToMidnight();
     // Starts a command line through the command shell.
     virtual void Shell(const std::string& commandLine, int windowStyle) = 0;
     // Ends the process at once.

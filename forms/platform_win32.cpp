@@ -98,6 +98,14 @@ UINT Platform::TrackPopup(HMENU menu, HWND owner, POINT screenPoint) {
 
 void Platform::AllFormsUnloaded() { PostQuitMessage(0); }
 
+UINT Platform::MillisecondsToMidnight() {
+    SYSTEMTIME st;
+    GetLocalTime(&st);
+    const UINT elapsed = ((st.wHour * 60u + st.wMinute) * 60u + st.wSecond) * 1000u + st.wMilliseconds;
+    constexpr UINT kDay = 24u * 60u * 60u * 1000u;
+    return elapsed < kDay ? kDay - elapsed : 0;
+}
+
 void Platform::MovePointer(POINT screenPoint) {
     POINT now{};
     if (GetCursorPos(&now) && now.x == screenPoint.x && now.y == screenPoint.y) return;

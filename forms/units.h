@@ -7,12 +7,34 @@
 
 namespace forms {
 
-// The display's logical DPI (96 at 100 % scale).  It is read from the
-// screen once, at first use, and changes only when a form is moved to a
-// monitor of another scale (see Form).  Every unit conversion and every
-// font size follows it.
+// The display's logical DPI (96 at 100 % scale).  Every unit conversion and
+// every font size follows it.  It is the program's DPI, read from the screen
+// once at first use and changed when the main window moves to a monitor of
+// another scale (see Form), except while a form that stands at a DPI of its
+// own handles a message (see DpiScope).
 int ScreenDpi();
+// The program's DPI, and setting it.
+int ProgramDpi();
 void ScreenDpi(int dpi);
+
+// Makes `dpi` the display's DPI for the scope's life; 0 means the program's.
+// Each form's messages run inside one, so a dialog on a monitor of another
+// scale lays itself out and draws at that scale while the main window stays
+// at its own.
+class DpiScope {
+public:
+    explicit DpiScope(int dpi) noexcept;
+    ~DpiScope();
+    DpiScope(const DpiScope&) = delete;
+    DpiScope& operator=(const DpiScope&) = delete;
+
+private:
+    int outer_;
+};
+
+// The DPI of the monitor a window is on: GetDpiForWindow, looked up at run
+// time (Windows 10 1607 and later), else the program's DPI.
+int WindowDpi(HWND hwnd);
 
 // A length of `pixels` at 96 DPI in pixels at the display's DPI.  Every pixel
 // size of the layout and the drawings goes through here, so at 96 DPI each
@@ -59,5 +81,21 @@ constexpr int kAltMask = 4;
 
 // The shift state of the keyboard now (Shift 1, Ctrl 2, Alt 4).
 int ShiftState();
+
+// Whether the key press being handled now is an auto-repeat of a key held
+// down; false outside the handling of a key press.
+bool KeyRepeats();
+// Marks a key press (its WM_KEYDOWN's lParam) as the one being handled for
+// the scope's life; presses handled inside one another nest.
+class KeyPressScope {
+public:
+    explicit KeyPressScope(LPARAM lParam) noexcept;
+    ~KeyPressScope();
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+
+private:
+    bool outer_;
+};
 
 }  // namespace forms

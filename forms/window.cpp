@@ -1,9 +1,13 @@
 #include "forms/window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "forms/units.h"
 
 namespace forms {
 
@@ -128,6 +132,7 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         const LRESULT r = self->Dispatch(hwnd, 0, msg, wParam, lParam);
+        self->DropWatches(hwnd);
         self->hwnd_ = nullptr;
         self->OnDestroyed();
         return r;
@@ -144,6 +149,7 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
         // the object let go.
         LRESULT ignored = 0;
         self->TellWatches(hwnd, msg, wParam, lParam, ignored);
+        self->DropWatches(hwnd);
         const Subclassed gone = *entry;
         std::erase_if(self->subclassed_, [hwnd](const Subclassed& s) { return s.hwnd == hwnd; });
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -157,21 +163,8 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     return self->Dispatch(hwnd, entry->part, msg, wParam, lParam);
 }
 
-void Window::Watch(HWND hwnd, MessageWatch* watch) {
-    if (hwnd && watch) watches_.push_back(Watched{hwnd, watch});
-}
-
-void Window::Unwatch(const MessageWatch* watch) noexcept {
-    std::erase_if(watches_, [watch](const Watched& w) { return w.watch == watch; });
-}
-
-void Window::Unwatch(HWND hwnd, const MessageWatch* watch) noexcept {
-    std::erase_if(watches_, [hwnd, watch](const Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
-}
-
-bool Window::Watching(HWND hwnd, const MessageWatch* watch) const noexcept {
-    return std::any_of(watches_.begin(), watches_.end(),
-                       [hwnd, watch](const Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
+void Window::DropWatches(HWND hwnd) noexcept {
+    std::erase_if(watches_, [hwnd](const Watched& w) { return w.hwnd == hwnd; });
 }
 
 Window* Window::OfWindowOrPart(HWND hwnd) noexcept {
@@ -205,6 +198,7 @@ bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
 }
 
 LRESULT Window::Dispatch(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const DpiScope dpi(OwnDpi());
     LRESULT result = 0;
     if (TellWatches(hwnd, msg, wParam, lParam, result)) return result;
     return OnMessage(hwnd, part, msg, wParam, lParam);
@@ -242,6 +236,137 @@ LRESULT Window::OnMessage(HWND hwnd, UINT_PTR, UINT msg, WPARAM wParam, LPARAM l
         }
     }
     return Default(hwnd, msg, wParam, lParam);
+}
+
+namespace {
+
+// The watches of a window that is not of the forms layer: one entry in the
+// window's subclass chain, whose data is this list.  A window property leads
+// to the list as well, for starting and ending watches; the messages reach
+// it through the chain without that look-up.
+class WatchList final : public WatchChain {
+public:
+    static constexpr UINT_PTR kId = 0x5EA;
+    static constexpr const wchar_t* kProp = L"OskadelWatches";
+
+    static WatchList* Of(HWND hwnd) noexcept { return static_cast<WatchList*>(GetPropW(hwnd, kProp)); }
+
+    static bool Add(HWND hwnd, MessageWatch* watch) {
+        if (WatchList* list = Of(hwnd)) {
+            list->watches_.push_back(watch);
+            return true;
+        }
+        auto* list = new WatchList;
+        list->watches_.push_back(watch);
+        if (!SetPropW(hwnd, kProp, list)) {
+            delete list;
+            return false;
+        }
+        if (!SetWindowSubclass(hwnd, &WatchList::Proc, kId, reinterpret_cast<DWORD_PTR>(list))) {
+            RemovePropW(hwnd, kProp);
+            delete list;
+            return false;
+        }
+        list->chainProc_ = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+        return true;
+    }
+
+    void Remove(HWND hwnd, const MessageWatch* watch) noexcept {
+        const auto it = std::find(watches_.begin(), watches_.end(), watch);
+        if (it == watches_.end()) return;
+        watches_.erase(it);
+        if (watches_.empty()) End(hwnd, false);
+    }
+
+    bool Has(const MessageWatch* watch) const noexcept {
+        return std::find(watches_.begin(), watches_.end(), watch) != watches_.end();
+    }
+
+    LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam) override {
+        const auto at = std::find(watches_.begin(), watches_.end(), watch);
+        LRESULT result = 0;
+        if (at != watches_.end() && Tell(hwnd, msg, wParam, lParam, result, (at - watches_.begin()) + 1))
+            return result;
+        return DefSubclassProc(hwnd, msg, wParam, lParam);
+    }
+
+private:
+    // Leaves the window's subclass chain; the list itself goes once no
+    // message is passing through it any more.  Taking the last entry out of
+    // a chain gives the window back the procedure the chain started from, so
+    // a procedure set over the chain's since (rather than joining it) would
+    // be cut out: while the window lives, the empty list then stays where it
+    // is and passes every message on.
+    void End(HWND hwnd, bool windowEnds) noexcept {
+        if (!ended_) {
+            if (!windowEnds && GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != chainProc_) return;
+            ended_ = true;
+            RemovePropW(hwnd, kProp);
+            RemoveWindowSubclass(hwnd, &WatchList::Proc, kId);
+        }
+        if (busy_ == 0) delete this;
+    }
+
+    bool Tell(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from) {
+        for (size_t i = from; i < watches_.size();) {
+            MessageWatch* const w = watches_[i];
+            if (w->Watch(*this, hwnd, msg, wParam, lParam, result)) return true;
+            // A watch that let go while it handled the message leaves its
+            // place to the next one.
+            if (i < watches_.size() && watches_[i] == w) ++i;
+        }
+        return false;
+    }
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+        auto* self = reinterpret_cast<WatchList*>(data);
+        ++self->busy_;
+        LRESULT result = 0;
+        if (!self->Tell(hwnd, msg, wParam, lParam, result, 0)) result = DefSubclassProc(hwnd, msg, wParam, lParam);
+        --self->busy_;
+        if (msg == WM_NCDESTROY) {
+            self->watches_.clear();
+            self->End(hwnd, true);
+        } else if (self->ended_ && self->busy_ == 0) {
+            delete self;
+        }
+        return result;
+    }
+
+    std::vector<MessageWatch*> watches_;
+    LONG_PTR chainProc_ = 0;  // the window's procedure once the list had joined its chain
+    int busy_ = 0;            // messages passing through the list at the moment
+    bool ended_ = false;      // out of the window's chain
+};
+
+}  // namespace
+
+bool Watch(HWND hwnd, MessageWatch* watch) {
+    if (!hwnd || !watch || !IsWindow(hwnd)) return false;
+    if (Window* owner = Window::OfWindowOrPart(hwnd)) {
+        owner->watches_.push_back(Window::Watched{hwnd, watch});
+        return true;
+    }
+    return WatchList::Add(hwnd, watch);
+}
+
+void Unwatch(HWND hwnd, const MessageWatch* watch) noexcept {
+    if (!hwnd || !watch) return;
+    if (Window* owner = Window::OfWindowOrPart(hwnd)) {
+        std::erase_if(owner->watches_,
+                      [hwnd, watch](const Window::Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
+        return;
+    }
+    if (WatchList* list = WatchList::Of(hwnd)) list->Remove(hwnd, watch);
+}
+
+bool Watching(HWND hwnd, const MessageWatch* watch) noexcept {
+    if (!hwnd || !watch) return false;
+    if (const Window* owner = Window::OfWindowOrPart(hwnd))
+        return std::any_of(owner->watches_.begin(), owner->watches_.end(),
+                           [hwnd, watch](const Window::Watched& w) { return w.hwnd == hwnd && w.watch == watch; });
+    const WatchList* list = WatchList::Of(hwnd);
+    return list && list->Has(watch);
 }
 
 }  // namespace forms

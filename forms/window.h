@@ -18,22 +18,51 @@ namespace forms {
 // noticeable time.  Windows of other threads get a plain SendMessage.
 LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-class Window;
+class MessageWatch;
 
-// Something that sees the messages of a window before the window's object
-// handles them (a screen-reader object, for one).  It needs no subclassing
-// of its own: the messages pass through the object anyway.
+// The watches of one window, in the order they came, ahead of the window's
+// own handling: the forms object of a window (or of the control whose part
+// the window is) keeps them itself; any other window has one list of its own
+// in its subclass chain.
+class WatchChain {
+public:
+    // Called by a watch inside its Watch: hands the message on as if that
+    // watch had not answered it, to the later watches of `hwnd` and then to
+    // the window's own handling, and returns that result.
+    virtual LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+protected:
+    ~WatchChain() = default;
+};
+
+// Something that sees the messages of a window before the window handles
+// them (a screen-reader object, the subclassing service).
 class MessageWatch {
 public:
     // True, with the message's result, when it has handled the message.
-    // `owner` is the object the window belongs to (see Window::PassOn).
-    virtual bool Watch(Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // `chain` holds the window's watches (see WatchChain::PassOn).
+    virtual bool Watch(WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 
 protected:
     ~MessageWatch() = default;
 };
 
-class Window {
+// Hands the messages of `hwnd` to `watch` before the window handles them,
+// after the watches that came earlier, until Unwatch or the window's end:
+// its WM_NCDESTROY is the last message a watch sees, after which the window's
+// watches are dropped.  A window of the forms layer, or a part of one, keeps
+// the watch in its object's list, which its own procedure reads anyway; any
+// other window gets one entry in its subclass chain for all its watches.
+// False when the window cannot be watched.
+bool Watch(HWND hwnd, MessageWatch* watch);
+// Ends a watch; one that does not exist is ignored.  Taking the last watch
+// of a window that is not of the forms layer takes the list out of its
+// subclass chain, wherever it stands: subclassers that came later stay.
+void Unwatch(HWND hwnd, const MessageWatch* watch) noexcept;
+// Whether `watch` sees the messages of `hwnd`.
+bool Watching(HWND hwnd, const MessageWatch* watch) noexcept;
+
+class Window : public WatchChain {
 public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -43,21 +72,6 @@ public:
     // The object of one of our windows (not of a subclassed part such as a
     // combo box's edit field), or nullptr.
     static Window* FromHandle(HWND hwnd) noexcept;
-
-    // The object whose procedure handles the messages of `hwnd`, which is
-    // its window or one of its parts (a combo box's edit field), or nullptr.
-    static Window* OfWindowOrPart(HWND hwnd) noexcept;
-
-    // Hands the messages of `hwnd` (this window or one of its parts) to
-    // `watch` first, the window's WM_NCDESTROY included, until Unwatch.
-    void Watch(HWND hwnd, MessageWatch* watch);
-    void Unwatch(const MessageWatch* watch) noexcept;
-    void Unwatch(HWND hwnd, const MessageWatch* watch) noexcept;
-    bool Watching(HWND hwnd, const MessageWatch* watch) const noexcept;
-    // Called by a watch inside its Watch: hands the message on as if that
-    // watch had not answered it, to the later watches of `hwnd` and then to
-    // the window's own handling, and returns that result.
-    LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam);
 
 protected:
     Window() = default;
@@ -83,8 +97,12 @@ protected:
     virtual bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // Called after the window has been destroyed.
     virtual void OnDestroyed() {}
+    // The DPI this window's messages run at (see DpiScope): its form's own,
+    // or 0 for the program's.
+    virtual int OwnDpi() { return 0; }
 
 private:
+    LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam) override;
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     // A window whose procedure this object replaced: the control or a part.
     struct Subclassed {
@@ -101,6 +119,15 @@ private:
     // true when one answered it.
     bool TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from = 0);
     UINT_PTR PartOf(HWND hwnd) const noexcept;
+    // The object whose procedure handles the messages of `hwnd`, which is
+    // its window or one of its parts (a combo box's edit field), or nullptr.
+    static Window* OfWindowOrPart(HWND hwnd) noexcept;
+    // The window's end: its watches go with it.
+    void DropWatches(HWND hwnd) noexcept;
+
+    friend bool Watch(HWND hwnd, MessageWatch* watch);
+    friend void Unwatch(HWND hwnd, const MessageWatch* watch) noexcept;
+    friend bool Watching(HWND hwnd, const MessageWatch* watch) noexcept;
 
     HWND hwnd_ = nullptr;
     bool system_ = false;

@@ -3,10 +3,12 @@
 // Choosing a day of the previous or next month loads that month; the page
 // keys, Home and End step the selectors; Escape closes the window.
 #include "base/rounding.h"
+#include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/platform.h"
 #include "nav/modlibrary.h"
 #include "shell/frm_calendar.h"
+#include "shell/start.h"
 #include "view/size_modes.h"
 
 namespace shell {
@@ -25,6 +27,14 @@ void StepList(forms::ComboBox& cbo, int step) {
     if (step > 0) next = at < 0 || at >= count - 1 ? 0 : at + 1;
     else next = at <= 0 ? count - 1 : at - 1;
     cbo.ListIndex(next);
+}
+
+// What a click on the banner says on a day past the calendar's years.
+std::string OutsideCalendarMessage(const forms::Date& today) {
+    const std::string date = engine::FormatPad(today.Day, 2) + "/" + engine::FormatPad(today.Month, 2) + "/" +
+                             engine::FormatPad(today.Year, 4);
+    return base::tcvn3(u8"Hôm nay là ngày ") + date +
+           base::tcvn3(u8", sau năm 2049. Lịch chỉ có các năm từ 1 đến 2049 nên không có tháng của hôm nay.");
 }
 
 }  // namespace
@@ -53,16 +63,18 @@ void frmCalendar::SelectNgay() {
     }
     if (cell.flagCurrMonth != 1 && cell.flagCurrMonth != 2) return;
 
-    const int32_t year = cell.YearSC();
-    const int32_t month = cell.MonthSC();
-    IndexFocus = static_cast<int16_t>(cell.DaySC());
+    const bool newYear = (cell.MonthSC() == 12 && cell.flagCurrMonth == 1) || (cell.MonthSC() == 1 && cell.flagCurrMonth == 2);
+    ShowFocusMonth(cell.YearSC(), cell.MonthSC(), cell.DaySC(), newYear);
+}
+
+void frmCalendar::ShowFocusMonth(int32_t year, int32_t month, int32_t day, bool yearMayChange) {
+    IndexFocus = static_cast<int16_t>(day);
     LoadObjLich(year, month, IndexFocus);
     DrawNgay();
     flagSetThang = true;
     cboThang.ListIndex(month - 1);
     flagSetThang = false;
-    const bool newYear = (month == 12 && cell.flagCurrMonth == 1) || (month == 1 && cell.flagCurrMonth == 2);
-    if (newYear) {
+    if (yearMayChange) {
         const int16_t k = nav::FindItemData(cboNam, year);
         if (k == -1) {
             CenterGHNam(year);
@@ -88,7 +100,20 @@ void frmCalendar::ShowFocusDay() {
 // (with Shift alone, the year) within the list, wrapping around; Home selects
 // the last entry and End the first.
 void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
+    // Ctrl+G and F1 open their dialogs from anywhere in the window.
+    if ((KeyCode == 'G' && Shift == forms::kCtrlMask) || (KeyCode == VK_F1 && Shift == 0)) {
+        const bool goTo = KeyCode == 'G';
+        KeyCode = 0;
+        if (goTo) OnMnuGoToClick();
+        else OnMnuKeysClick();
+        return;
+    }
     if (flagFocus == 0) return;
+    if (KeyCode == 'C' && Shift == forms::kCtrlMask) {
+        KeyCode = 0;
+        CopyFocusDay();
+        return;
+    }
     forms::ComboBox& list = Shift == forms::kShiftMask ? cboNam : cboThang;
     switch (KeyCode) {
         case VK_LEFT:
@@ -117,8 +142,10 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
             if (list.ListCount() > 0) list.ListIndex(0);
             break;
         case VK_ESCAPE:
+            // A held Escape that has just closed a dialog goes on repeating
+            // into the grid: only a fresh press closes the window.
             KeyCode = 0;
-            forms::UnloadForm(*this);
+            if (!forms::KeyRepeats()) forms::UnloadForm(*this);
             return;
         default:
             return;
@@ -162,13 +189,21 @@ void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, do
 }
 
 // A click on the banner shows the current month with today as the focus day.
-// A value typed into a selector and not yet committed is committed first, so
-// that the selectors name a month before they are compared with today's.
+// Today is taken again first, in case the date has changed since.  A value
+// typed into a selector and not yet committed is committed first, so that
+// the selectors name a month before they are compared with today's.  A date
+// past the calendar's years has no month to show: a message says so.
 void frmCalendar::OnPicTodayMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    TakeToday();
+    const forms::Date today = forms::App().Today();
+    if (!InCalendarYears(today.Year)) {
+        forms::App().MsgBoxEx(OutsideCalendarMessage(today), forms::kInformation | forms::kOkOnly, "");
+        picCalendar.SetFocus();
+        return;
+    }
     if (cboThang.ListIndex() == -1) OnCboThangLostFocus();
     if (cboNam.ListIndex() == -1) OnCboNamLostFocus();
 
-    const forms::Date today = forms::App().Today();
     const int32_t Y = today.Year;
     const int32_t M = today.Month;
     const bool yearShown = cboNam.ListIndex() != -1 && cboNam.ItemData(cboNam.ListIndex()) == Y;
@@ -180,9 +215,16 @@ void frmCalendar::OnPicTodayMouseDown(int /*button*/, int /*shift*/, double /*x*
         DrawNgay();
     }
     if (engine::Val(cboNam.Text()) != Y) {
-        flagSetNam = true;
-        cboNam.ListIndex(nav::FindItemData(cboNam, Y));
-        flagSetNam = false;
+        // The list holds the current year (it joins at start and at each
+        // change of date); should it not, the span moves around it.
+        const int16_t k = nav::FindItemData(cboNam, Y);
+        if (k == -1) {
+            CenterGHNam(Y);
+        } else {
+            flagSetNam = true;
+            cboNam.ListIndex(k);
+            flagSetNam = false;
+        }
     }
     flagSetThang = true;
     cboThang.ListIndex(nav::FindItemData(cboThang, M));

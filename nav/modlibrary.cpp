@@ -93,6 +93,15 @@ void FillCboNam(forms::ComboBox& combo, int32_t a, int32_t b) {
     }
 }
 
+void AddYearEntry(forms::ComboBox& combo, int32_t y) {
+    if (y < engine::kFirstYear || y > engine::kLastYear || FindItemData(combo, y) != -1) return;
+    int at = 0;
+    const int count = combo.ListCount();
+    while (at < count && combo.ItemData(at) < y) ++at;
+    combo.AddItem(Entry(engine::FormatPad(y, 4)), at);
+    combo.ItemData(combo.NewIndex(), y);
+}
+
 void DropDownCombo(forms::ComboBox& combo) {
     combo.SetFocus();
     SendMessageA(combo.hWnd(), CB_SHOWDROPDOWN, static_cast<WPARAM>(TRUE), 0);

@@ -26,6 +26,11 @@ void FillCboThang(forms::ComboBox& cbo);
 // front of or after them when it lies outside the span.
 void FillCboNam(forms::ComboBox& combo, int32_t a, int32_t b);
 
+// Adds the entry of year y to a year list that lacks it, in its ascending
+// place; the selected entry stays selected.  A year outside the calendar's
+// years is left out.
+void AddYearEntry(forms::ComboBox& combo, int32_t y);
+
 // Gives the combo box the focus and opens its list.
 void DropDownCombo(forms::ComboBox& combo);
 

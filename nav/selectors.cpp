@@ -50,24 +50,52 @@ int16_t FirstOfMonth(const frmCalendar& f, int32_t month, int16_t otherwise) {
 }
 
 // Loads and draws the month the two selectors name.  The focus day is today
-// in the current month, else the 1st.
-void ShowSelection(frmCalendar& f) {
-    if (f.cboNam.ListIndex() == -1 || f.cboThang.ListIndex() == -1) return;
-    const int32_t month = f.cboThang.ItemData(f.cboThang.ListIndex());
+// in the current month, else the 1st.  The selector that was clicked must
+// name an entry; the other one, when it names nothing (a span not yet
+// applied lacks the shown year), stands for the month shown.  Afterwards
+// both name the month that the grid shows, also when the engine refused to
+// build the one asked for.
+void ShowSelection(frmCalendar& f, const forms::ComboBox& clicked) {
+    if (clicked.ListIndex() == -1) return;
+    const bool hasYear = f.cboNam.ListIndex() != -1;
+    const bool hasMonth = f.cboThang.ListIndex() != -1;
+    if ((!hasYear || !hasMonth) && f.NamDCurr == 0) return;
+    const int32_t year = hasYear ? f.cboNam.ItemData(f.cboNam.ListIndex()) : f.NamDCurr;
+    const int32_t month = hasMonth ? f.cboThang.ItemData(f.cboThang.ListIndex()) : f.ThangDCurr;
     int16_t none = 0;
-    f.LoadObjLich(f.cboNam.ItemData(f.cboNam.ListIndex()), month, none);
+    f.LoadObjLich(year, month, none);
     f.IndexFocus = f.IndexToday != 0 ? f.IndexToday : FirstOfMonth(f, month, f.IndexFocus);
     f.DrawNgay();
+    f.SyncSelectors();
 }
 
 }  // namespace
 
+// Fills both selectors (the years of the span) and sets their lists' heights.
+void frmCalendar::FillSelectors() {
+    nav::FillCboThang(cboThang);
+    SetComboDropHeight(cboThang, static_cast<int16_t>(forms::ScalePx(220)));
+    nav::FillCboNam(cboNam, static_cast<int32_t>(Nearest(Val(txtTuNam.Text()))),
+                    static_cast<int32_t>(Nearest(Val(txtDenNam.Text()))));
+    SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
+}
+
+// The year is selected quietly; selecting the month then loads and draws the
+// current month through the month selector's reaction.
+void frmCalendar::SelectCurrentMonth() {
+    const forms::Date today = forms::App().Today();
+    flagSetNam = true;
+    cboNam.ListIndex(nav::FindItemData(cboNam, today.Year));
+    flagSetNam = false;
+    cboThang.ListIndex(nav::FindItemData(cboThang, today.Month));
+}
+
 void frmCalendar::OnCboNamClick() {
-    if (!flagSetNam) ShowSelection(*this);
+    if (!flagSetNam) ShowSelection(*this, cboNam);
 }
 
 void frmCalendar::OnCboThangClick() {
-    if (!flagSetThang) ShowSelection(*this);
+    if (!flagSetThang) ShowSelection(*this, cboThang);
 }
 
 void frmCalendar::OnCboNamChange() { Reformat(cboNam, 4); }
@@ -135,6 +163,23 @@ void frmCalendar::OnCboNamLostFocus() {
     IndexFocus = FirstOfMonth(*this, month, IndexFocus);
     DrawNgay();
     CenterGHNam(year);
+}
+
+void frmCalendar::SyncSelectors() {
+    if (NamDCurr == 0) return;
+    if (cboNam.ListIndex() == -1 || cboNam.ItemData(cboNam.ListIndex()) != NamDCurr) {
+        const int16_t k = nav::FindItemData(cboNam, NamDCurr);
+        if (k != -1) {
+            flagSetNam = true;
+            cboNam.ListIndex(k);
+            flagSetNam = false;
+        }
+    }
+    if (cboThang.ListIndex() == -1 || cboThang.ItemData(cboThang.ListIndex()) != ThangDCurr) {
+        flagSetThang = true;
+        cboThang.ListIndex(nav::FindItemData(cboThang, ThangDCurr));
+        flagSetThang = false;
+    }
 }
 
 // Commits a typed month; anything else (a month name, 0, 13 or more, the

@@ -8,6 +8,7 @@
 #include "base/rounding.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
+#include "forms/colors.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 
@@ -65,10 +66,11 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
 
     const double height = picProgress.Height();
     const forms::Color centuryLine = forms::SystemColor(COLOR_APPWORKSPACE);
+    const forms::Color bar = forms::Surface(kBarRed, COLOR_HIGHLIGHT);
     for (int x = 100; x <= engine::kLastYear; x += 100) picProgress.Line(x, 0, x, height, centuryLine);
 
     picProgress.DrawWidth(1);
-    picProgress.FillBox(first, ScalePx(2), last, height - ScalePx(5), kBarRed);
+    picProgress.FillBox(first, ScalePx(2), last, height - ScalePx(5), bar);
     picProgress.Box(first, 0, last, height - ScalePx(3), forms::SystemColor(COLOR_BTNTEXT));
     picProgress.CurrentX = last;
     picProgress.CurrentY = height - ScalePx(3);
@@ -80,7 +82,7 @@ void frmCalendar::DrawProgress(int32_t first, int32_t last) {
         picProgress.CurrentX = (first + last - width) / 2;
         picProgress.CurrentY = (picProgress.ScaleHeight() - picProgress.TextHeight(n)) / 2;
     }
-    picProgress.ForeColor(forms::SystemColor(COLOR_CAPTIONTEXT));
+    picProgress.ForeColor(forms::Readable(forms::SystemColor(COLOR_CAPTIONTEXT), bar).text);
     picProgress.FontBold(true);
     picProgress.FontSize(6);
     picProgress.Print(n);

@@ -7,6 +7,8 @@ export LANG=C.UTF-8
 # A resource database for Xlib: without one, Wine's X11 driver makes Xlib look
 # for ~/.Xdefaults and ~/.Xdefaults-<host> again at every font selection.
 export XENVIRONMENT="$ROOT/scripts/x-resources"
+# The one place that names Wine's loader: wine64 directly, as /usr/bin/wine
+# breaks when a 32-bit loader is present.
 WINE=/usr/lib/wine/wine64
 
 # Creates the Wine prefix once: explicit creation is much faster than the
@@ -40,11 +42,14 @@ ensure_wineprefix() {
 
 # Wine rewrites its default font links whenever a process starts under
 # another ANSI code page than the last one, so the link is set again after a
-# start under the current locale.
+# start under the current locale.  Wine's caption font (message box titles,
+# window captions) is Tahoma Bold, a face of its own for the links.
 link_tahoma() {
   "$WINE" wineboot >/dev/null 2>&1 || true
   "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
     /t REG_MULTI_SZ /d 'LiberationSans-Regular.ttf,Liberation Sans' /f >/dev/null 2>&1 || true
+  "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v 'Tahoma Bold' \
+    /t REG_MULTI_SZ /d 'LiberationSans-Bold.ttf,Liberation Sans' /f >/dev/null 2>&1 || true
 }
 
 # Installs the Debian packages among "$@" that are not installed yet.

@@ -2,13 +2,13 @@
 // menu and its close.
 #include "shell/frm_calendar.h"
 
+#include "base/errors.h"
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "forms/platform.h"
-#include "nav/modlibrary.h"
 #include "shell/start.h"
 #include "winsvc/frm_about.h"
 
@@ -64,7 +64,12 @@ frmCalendar::frmCalendar()
       picToday(picCalendarNen, forms::kScalePixels),
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
+      mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
+      mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím\tF1"))),
       mnuAbout(mnuOptions.Add("About Oskadel")) {
+    // Windows can refuse the window (out of resources, or a clock it cannot
+    // work with): there is nothing to build then.
+    if (!hWnd()) throw base::AppError("The main window could not be created", 0, "frmCalendar");
     BuildControls();
     BindEvents();
 }
@@ -153,12 +158,14 @@ void frmCalendar::BuildControls() {
 
     picToday.BackColor(SystemColor(COLOR_ACTIVEBORDER));
     picToday.ForeColor(kDarkRed);
+    picToday.GroundText(kDarkRed);
     picToday.Font(FontOf(forms::kAbcFontFace, 8.25));
     picToday.MousePointer(forms::kPointerCustom);
     picToday.MouseIcon(hand);
     PlaceTwips(picToday, 300, 1800, 2445, 270);
 
     picCalendar.BackColor(SystemColor(COLOR_INFOBK));
+    picCalendar.GroundText(kBlack);
     picCalendar.Font(FontOf(forms::kAbcFontFace, 8.25));
     picCalendar.MousePointer(forms::kPointerCustom);
     picCalendar.MouseIcon(hand);
@@ -181,6 +188,13 @@ void frmCalendar::BindEvents() {
     Paint = [this] { OnPaint(); };
     KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
     Unload = [this](int& cancel) { OnUnload(cancel); };
+    // Midnight, or a clock set by the user, can change the date; the next
+    // check comes at the next midnight.
+    TimeChange = [this] {
+        TakeToday();
+        WatchMidnight();
+    };
+    midnight_.Tick = TimeChange;
 
     picCalendarNen.Resize = [this] { OnPicCalendarNenResize(); };
 
@@ -232,37 +246,33 @@ void frmCalendar::BindEvents() {
     picCalendar.MouseUp = [this](int b, int s, double x, double y) { OnPicCalendarMouseUp(b, s, x, y); };
     picCalendar.Resize = [this] { OnPicCalendarResize(); };
 
+    mnuGoTo.Click = [this] { OnMnuGoToClick(); };
+    mnuKeys.Click = [this] { OnMnuKeysClick(); };
     mnuAbout.Click = [this] { OnMnuAboutClick(); };
 }
 
 // Lays the window out, gives the selectors and the banner their flat look,
 // fills both selectors, draws the frame and shows the current month, all
 // before the window is first shown.  The day tooltips are made at their
-// first use (the first pointer move over the grid).
+// first use (the first pointer move over the grid).  From then on the date
+// is checked again at every midnight.
 void frmCalendar::InitFormLoad() {
+    todayTaken_ = forms::App().Today();
     OnResize();
     AttachFlatLook();
     AttachAccessibility();
     SetThinEdge(picCalendarNen.hWnd());
     SetThinEdge(picGHNam.hWnd());
-    nav::FillCboThang(cboThang);
-    SetComboDropHeight(cboThang, static_cast<int16_t>(forms::ScalePx(220)));
-    nav::FillCboNam(cboNam, static_cast<int32_t>(base::Nearest(engine::Val(txtTuNam.Text()))),
-                    static_cast<int32_t>(base::Nearest(engine::Val(txtDenNam.Text()))));
-    SetComboDropHeight(cboNam, static_cast<int16_t>(forms::ScalePx(270)));
+    FillSelectors();
     DrawCalendar();
     ColObjLichLoad = std::make_shared<engine::DayGrid>();
-    // The year is selected quietly; selecting the month then loads and draws
-    // the current month through the month selector's reaction.
-    const forms::Date today = forms::App().Today();
-    flagSetNam = true;
-    cboNam.ListIndex(nav::FindItemData(cboNam, today.Year));
-    flagSetNam = false;
-    cboThang.ListIndex(nav::FindItemData(cboThang, today.Month));
+    SelectCurrentMonth();
+    WatchMidnight();
 }
 
 // Releases the month before the program ends; the unload is never cancelled.
 void frmCalendar::OnUnload(int& /*cancel*/) {
+    midnight_.Stop();
     ColObjLichLoad.reset();
     ReleaseToolTip();
     ReleaseFlatLook();

@@ -3,21 +3,30 @@
 // member functions live in the folder of their subsystem (shell/ for the
 // preparation and close, view/ for the month view and the layout, nav/ for
 // selection and navigation); each group of members below names its file.
+// Those members are defined in namespace shell, the class's own, whichever
+// folder holds them; what view/ and nav/ declare for others besides the class
+// lives in namespaces view and nav (view/size_modes.h, nav/modlibrary.h).
+// The folders' order: view/ and nav/ may include shell/, shell/ never
+// includes them (it calls their parts through this class).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/lunar_cld.h"
+#include "events/day_events.h"
 #include "forms/combo_box.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/menu.h"
 #include "forms/picture_box.h"
+#include "forms/platform.h"
 #include "forms/text_box.h"
+#include "forms/timer.h"
 #include "winsvc/flat_control.h"
 #include "winsvc/tooltip.h"
 
@@ -36,6 +45,7 @@ struct NgayREC {
     bool DayBold = false;
     std::string LunarFont;
     int16_t IsToday = 0;  // -1 for today's cell in the current month, else 0
+    RECT MarkBox{};       // where the cell's event marks were last drawn (right and bottom exclusive)
 };
 
 // Fixed colours of the month view (&H00BBGGRR).
@@ -73,6 +83,8 @@ public:
     forms::PictureBox picToday;
     forms::PictureBox picCalendar;
     forms::Menu mnuOptions;
+    forms::MenuItem& mnuGoTo;
+    forms::MenuItem& mnuKeys;
     forms::MenuItem& mnuAbout;
 
     // --- Window-level objects ------------------------------------------
@@ -86,6 +98,11 @@ public:
     bool flagGHNam = false;
     // Months loaded since the window was created (calls of LoadObjLich).
     int32_t LoadCount = 0;
+    // The festivals, holidays and solar terms, and any further source of
+    // events (the user's dates); DayEvents holds those of the 42 days shown,
+    // looked up once per load.
+    events::EventCalendar Events;
+    events::GridEvents DayEvents;
 
     // --- Month view state ----------------------------------------------
     int32_t NamDCurr = 0;
@@ -115,6 +132,17 @@ public:
     // --- Month model: load and draw a month (view/month_view.cpp) ----------
     void LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew);
     void DrawNgay();
+    void LoadDayEvents();
+    // Finds today's cell in the loaded grid (IndexToday, 0 when another month
+    // is shown) and moves the cells' today mark to it.
+    void MarkToday();
+
+    // --- Today while the program runs (shell/new_day.cpp) -------------------
+    // Takes the system date as today when it is not the day the window took
+    // last: objToday, the year list, the today cell and the banner follow.
+    void TakeToday();
+    // Arms the check of the date for the next local midnight.
+    void WatchMidnight();
 
     // --- Grid frame, cell places and Paint (view/frame.cpp) ----------------
     int16_t DrawCalendar();
@@ -127,8 +155,13 @@ public:
     void PrintNgay(int16_t index, const double& TextColor);
     void FillNgay(int16_t index, uint8_t Focused);
     void DrawFocusDay(int16_t mIndexFocus);
+    // The events of cell index (1 to 42) in their order; none for a blank cell.
+    std::span<const events::DayEvent> EventsOf(int16_t index) const;
     // The pixels of cell index's fill (1 to 42), right and bottom exclusive.
     RECT CellRect(int16_t index) const;
+    // The colour a cell is filled in: today's dark red, the selected look's
+    // highlight or the grid's ground, each as the contrast floor draws it.
+    COLORREF CellFill(int16_t index, bool selected) const;
     void OnPicCalendarLostFocus();
 
     // --- Date banner (view/banner.cpp) -------------------------------------
@@ -160,6 +193,8 @@ public:
     void ReleaseFlatLook();
 
     // --- Year and month selectors (nav/selectors.cpp) -----------------------
+    void FillSelectors();
+    void SelectCurrentMonth();
     void OnCboNamChange();
     void OnCboNamClick();
     void OnCboNamKeyDown(int& KeyCode, int Shift);
@@ -170,6 +205,9 @@ public:
     void OnCboThangKeyDown(int& KeyCode, int Shift);
     void OnCboThangKeyPress(int& KeyAscii);
     void OnCboThangLostFocus();
+    // Puts the shown month back into a selector that names another month or
+    // none, without loading.
+    void SyncSelectors();
 
     // --- Year span boxes (nav/span.cpp) -------------------------------------
     void OnTxtTuNamChange();
@@ -219,10 +257,29 @@ public:
     void OnPicCalendarMouseDown(int button, int shift, double x, double y);
     // Makes cell IndexHover the focus day.
     void SelectNgay();
+    // Loads month `month` of `year` with day `day` of it as the focus day and
+    // brings the month selector along, and the year selector (with the span
+    // when the year lies outside it) where `yearMayChange`; the grid takes
+    // the focus.
+    void ShowFocusMonth(int32_t year, int32_t month, int32_t day, bool yearMayChange);
     // Draws the focus day selected (over a plain redraw of the cells).
     void ShowFocusDay();
     // The cell at (x, y) of the grid, 1 to 42, or 0 (no cell there).
     int32_t CellAt(double x, double y) const;
+
+    // --- Go to a date, copy a day, the keys list (nav/goto.cpp) ---------------
+    // Shows the day year-month-day (solar) as the focus day, as a click on it
+    // would in its month.
+    void GoToDay(int32_t year, int32_t month, int32_t day);
+    // The "Đến ngày" dialog; the grid has the focus when it is closed.
+    void OnMnuGoToClick();
+    // The list of keys; the grid has the focus when it is closed.
+    void OnMnuKeysClick();
+    // The focus day as its tooltip tells it: title, then each line of the
+    // text, one per line (TCVN3); empty without a focus day.
+    std::string FocusDayText() const;
+    // Puts FocusDayText on the clipboard as Unicode.
+    void CopyFocusDay();
 
     // --- Screen-reader access (view/accessible.cpp) -------------------------
     void AttachAccessibility();
@@ -239,6 +296,10 @@ private:
     void SliderMouseUp(SliderArea which, bool& flag);
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
+    // The day the window took as today last, and the timer of the next
+    // midnight's check.
+    forms::Date todayTaken_;
+    forms::Timer midnight_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
     // Last, so that it lets go of the controls' windows before they go.
     std::unique_ptr<CalendarAccessibility, CalendarAccessibilityDeleter> access_;
@@ -249,8 +310,11 @@ private:
 };
 
 using engine::CellKey;
-// A day's tooltip: its text (two lines) and its title; empty for a blank cell.
-std::string DayTipText(const engine::clsLunarCLD& d);
+// Gives a tooltip the look of the day grid's tips (view/tooltips.cpp).
+void SetUpDayTips(winsvc::clsToolTip& tip);
+// A day's tooltip: its text (two lines, then one per event of the day) and
+// its title; empty for a blank cell.
+std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents = {});
 std::string DayTipTitle(const engine::clsLunarCLD& d);
 // Gives a window a thin one-pixel sunken edge in place of a client edge.
 void SetThinEdge(HWND hWnd);

@@ -18,8 +18,13 @@ namespace {
 std::unique_ptr<engine::clsLunarCLD> gToday;
 }
 
+engine::YearCache& YearLayouts() {
+    static engine::YearCache cache;  // made at first use, before any day object that uses it
+    return cache;
+}
+
 engine::clsLunarCLD& objToday() {
-    if (!gToday) gToday = std::make_unique<engine::clsLunarCLD>();
+    if (!gToday) gToday = std::make_unique<engine::clsLunarCLD>(&YearLayouts());
     return *gToday;
 }
 
@@ -44,7 +49,7 @@ void InitTenThang() {
 // (a clock set wrong) is named in a message, and the program then ends.
 bool TodayInRange() {
     const forms::Date today = forms::App().Today();
-    if (today.Year >= engine::kFirstYear && today.Year <= engine::kLastYear) return true;
+    if (InCalendarYears(today.Year)) return true;
     const std::string date = engine::FormatPad(today.Day, 2) + "/" + engine::FormatPad(today.Month, 2) + "/" +
                              engine::FormatPad(today.Year, 4);
     forms::App().MsgBoxEx(tcvn3(u8"Ngày của máy tính là ") + date +
@@ -54,8 +59,10 @@ bool TodayInRange() {
     return false;
 }
 
-// The day of the program's start, set year, month, day in that order; it is
-// never updated while the program runs.
+bool InCalendarYears(int32_t year) { return year >= engine::kFirstYear && year <= engine::kLastYear; }
+
+// Today from the system date, set year, month, day in that order: at start,
+// and again by the main window when the date changes while it runs.
 void InitToday() {
     const forms::Date today = forms::App().Today();
     engine::clsLunarCLD& d = objToday();

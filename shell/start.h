@@ -2,11 +2,13 @@
 // sequence and the end of the program.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 
 namespace shell {
 
@@ -19,7 +21,14 @@ extern std::vector<std::string> WeekdayNamesFull;
 extern std::vector<std::string> WeekdayNamesShort;
 extern std::vector<std::string> WeekdayNamesTiny;
 
-// The day the program was started; created at its first use.
+// The program's laid-out years, shared by every day object it makes (today,
+// the month grids).  It lives from its first use to the end of the process;
+// the days only point at it and never reach it while being destroyed.
+engine::YearCache& YearLayouts();
+
+// Today: the day the program was started, moved on by the main window when
+// the local date changes (see frmCalendar::TakeToday); created at its first
+// use.
 engine::clsLunarCLD& objToday();
 // Releases objToday (the next use creates a fresh one).
 void ReleaseToday();
@@ -30,6 +39,8 @@ void InitToday();
 // Whether the system date lies in the calendar's years; if not, says so in a
 // message box.
 bool TodayInRange();
+// Whether a solar year is one the calendar holds (1 to 2049).
+bool InCalendarYears(int32_t year);
 
 // The start sequence; returns once the main window is shown (true), or
 // false when the system date lies outside the calendar and nothing was shown.

@@ -1,7 +1,10 @@
 // Start sequence and end of the program.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/platform.h"
@@ -20,15 +23,29 @@ frmCalendar* MainForm() { return gMainForm.get(); }
 // Builds the name tables, records the start day, registers the TCVN3 font if
 // it is not installed, then prepares the main window fully before showing it
 // with the keyboard focus on the day grid.  A system date outside the
-// calendar's years is reported and the program does not start.
+// calendar's years is reported and the program does not start; so is a main
+// window that cannot be made (Windows refuses to create it, or its
+// preparation fails), with the reason.
 bool Main() {
     InitTenThu();
     InitTenThang();
     if (!TodayInRange()) return false;
     InitToday();
     forms::EnsureAbcFont();
-    gMainForm = std::make_unique<frmCalendar>();
-    gMainForm->InitFormLoad();
+    try {
+        gMainForm = std::make_unique<frmCalendar>();
+        gMainForm->InitFormLoad();
+    } catch (...) {
+        const std::string why = base::CurrentErrorDescription();
+        try {
+            gMainForm.reset();
+        } catch (...) {
+        }
+        forms::App().MsgBoxEx(
+            base::tcvn3(u8"Không mở được cửa sổ của Oskadel nên chương trình phải dừng lại.\r\nLý do: ") + why,
+            forms::kCritical | forms::kOkOnly, "");
+        return false;
+    }
     gMainForm->Show();
     gMainForm->picCalendar.SetFocus();
     return true;

@@ -1,16 +1,58 @@
 // calendar-dump FIRST_YEAR LAST_YEAR: one line per existing solar day with the
 // engine's lunar date and can-chi names, tab-separated, names in UTF-8:
 //   YYYY-MM-DD DayEra thu DayLC MonthLC leap ThangDuThieu YearCC MonthCC DayCC GioCC
+// calendar-dump --events FIRST_YEAR LAST_YEAR: one line per event of those
+// years, tab-separated: the day, the kind (holiday, festival or term), the
+// name in UTF-8, and for a solar term its moment in UTC to the minute:
+//   2025-03-20 term Xuân phân 2025-03-20T09:01Z
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
+#include "events/day_events.h"
 
 namespace {
+
+std::string FormatDate(const events::SolarDate& d) {
+    return engine::FormatPad(d.year, 4) + '-' + engine::FormatPad(d.month, 2) + '-' + engine::FormatPad(d.day, 2);
+}
+
+const char* KindWord(events::EventKind kind) {
+    switch (kind) {
+        case events::EventKind::Holiday: return "holiday";
+        case events::EventKind::Term: return "term";
+        case events::EventKind::UserDate: return "user";
+        default: return "festival";
+    }
+}
+
+int DumpEvents(int first, int last) {
+    events::EventCalendar calendar;
+    std::string line;
+    for (int y = first; y <= last; ++y) {
+        for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
+            line = FormatDate(events::SolarDateOf(d.dayEra));
+            line += '\t';
+            line += KindWord(d.event.kind);
+            line += '\t';
+            line += base::tcvn3_to_utf8(d.event.name);
+            if (d.event.utcMinute != events::kNoMoment) {
+                const int32_t minute = d.event.utcMinute;
+                line += '\t' + FormatDate(events::SolarDateOf(minute / 1440 + 1));
+                line += 'T' + engine::FormatPad(minute % 1440 / 60, 2) + ':' + engine::FormatPad(minute % 60, 2) + 'Z';
+            }
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
+    }
+    return 0;
+}
 
 bool ParseYear(const char* text, int& year) {
     char* end = nullptr;
@@ -24,20 +66,23 @@ bool ParseYear(const char* text, int& year) {
 
 int main(int argc, char** argv) {
     int first = 0, last = 0;
-    if (argc != 3 || !ParseYear(argv[1], first) || !ParseYear(argv[2], last) || first > last) {
-        std::fprintf(stderr, "usage: calendar-dump FIRST_YEAR LAST_YEAR   (years 1 to 2049, FIRST <= LAST)\n");
+    const bool eventsWanted = argc == 4 && std::strcmp(argv[1], "--events") == 0;
+    const int at = eventsWanted ? 2 : 1;
+    if (argc != at + 2 || !ParseYear(argv[at], first) || !ParseYear(argv[at + 1], last) || first > last) {
+        std::fprintf(stderr, "usage: calendar-dump [--events] FIRST_YEAR LAST_YEAR   (years 1 to 2049, FIRST <= LAST)\n");
         return 2;
     }
+    if (eventsWanted) return DumpEvents(first, last);
     std::string line;
+    engine::YearCache cache;
     for (int y = first; y <= last; ++y) {
-        engine::clsLunarCLD day;
+        engine::clsLunarCLD day(&cache);
         day.YearSC(y);
         for (int m = 1; m <= 12; ++m) {
             day.MonthSC(m);
             // October 1582 numbers its days up to 31 although only 21 exist.
-            const int lastDay = (y == 1582 && m == 10) ? 31 : engine::DaysInSolarMonth(y, m);
-            for (int d = 1; d <= lastDay; ++d) {
-                if (y == 1582 && m == 10 && d >= 5 && d <= 14) continue;
+            for (int k = 1; k <= engine::DaysInSolarMonth(y, m); ++k) {
+                const int d = engine::DayLabel(y, m, k);
                 day.DaySC(d);
                 line = engine::FormatPad(y, 4) + '-' + engine::FormatPad(m, 2) + '-' + engine::FormatPad(d, 2);
                 line += '\t' + std::to_string(day.DayEra());

@@ -12,6 +12,7 @@
 #include "base/tcvn3.h"
 #include "forms/text.h"
 #include "shell/frm_calendar.h"
+#include "view/event_marks.h"
 #include "winsvc/accessible.h"
 
 namespace shell {
@@ -45,7 +46,7 @@ public:
     long Role(long child) const override { return child == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL; }
 
     // The table is named after the month shown; a cell says what its tooltip
-    // says, title first, on one line.
+    // says, title first, on one line, each of its events after a comma.
     std::wstring Name(long child) const override {
         if (child == CHILDID_SELF) {
             if (f_.NamDCurr == 0) return {};
@@ -62,6 +63,11 @@ public:
         if (lineBreak != std::string::npos) {
             name += ' ';
             name += text.substr(lineBreak + 2);
+        }
+        // The day's events, as its tooltip lists them.
+        for (const events::DayEvent& e : f_.EventsOf(static_cast<int16_t>(child))) {
+            name += ", ";
+            name += view::EventLine(e);
         }
         return Spoken(name);
     }

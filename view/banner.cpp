@@ -1,10 +1,13 @@
-// The date banner under the grid: today's solar date (bold) and the lunar
-// date of the start day with its month marks and year name.
+// The date banner under the grid: today's solar date (bold) and its lunar
+// date with the month marks and the year name; for a date past the
+// calendar's years, a note that says so in place of the lunar date.
 #include <string>
 #include <utility>
 
 #include "base/tcvn3.h"
+#include "engine/solar_days.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
@@ -14,14 +17,25 @@ namespace shell {
 
 using forms::ScalePx;
 
+namespace {
+
+// After the date of a day the calendar does not hold.
+std::string OutsideNote() { return base::tcvn3(u8",  ngoài lịch (sau năm 2049)"); }
+
+}  // namespace
+
 // The banner's two parts as drawn: the bold weekday and solar date, then the
-// lunar part after a comma.  The weekday and lunar part come from the start
-// day; the solar date is read now.
+// lunar part after a comma.  The weekday and lunar part come from objToday;
+// the solar date is read now.  A date past the calendar's years has no lunar
+// part: its weekday is counted here and a note follows the date.
 std::pair<std::string, std::string> frmCalendar::BannerTexts() const {
     const view::SizeModeLook& look = view::LookOf(SizeMode);
     const engine::clsLunarCLD& d = objToday();
-    const int32_t w = d.thu();
     const forms::Date now = forms::App().Today();
+    const bool outside = !InCalendarYears(now.Year);
+    const int32_t w = outside ? engine::Weekday(engine::DaysFromCivil(now.Year, now.Month, now.Day,
+                                                                      engine::NamNhuan(static_cast<int16_t>(now.Year))))
+                              : d.thu();
     std::string bold;
     if (look.BannerWeekday && w >= 1 && w <= 7) bold = WeekdayNamesFull[static_cast<size_t>(w - 1)] + " ";
     bold += engine::FormatPad(now.Day, 2);
@@ -29,6 +43,7 @@ std::pair<std::string, std::string> frmCalendar::BannerTexts() const {
     bold += engine::FormatPad(now.Month, 2);
     bold += '-';
     bold += engine::FormatPad(now.Year, 4);
+    if (outside) return {bold, OutsideNote()};
 
     const std::string& opening = d.ICRMonthLC() ? look.BannerLeapOpening : std::string(" (");
     const bool shortMonth = engine::IsShortMonth(d.ThangDuThieu());
@@ -51,6 +66,7 @@ void frmCalendar::DrawToday() {
         // Too small a pane (a minimized window): the banner keeps its place.
     }
     picToday.Cls();
+    picToday.ForeColor(forms::Readable(kDarkRed, picToday.BackColor()).text);
 
     const auto [bold, plain] = BannerTexts();
     picToday.FontBold(true);

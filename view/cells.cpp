@@ -1,11 +1,14 @@
 // One day cell: its background in the plain or selected look, its two texts,
 // and the dotted focus frame.
+#include <cmath>
 #include <string>
 
 #include "base/rounding.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
+#include "view/event_marks.h"
 #include "view/size_modes.h"
 
 namespace shell {
@@ -44,11 +47,16 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (TextColor != 0) color = static_cast<forms::Color>(Nearest(TextColor));
     if (d.flagCurrMonth == 1 || d.flagCurrMonth == 2) color = forms::SystemColor(COLOR_INACTIVECAPTION);
     if (d.flagCurrMonth == 0 && r.IsToday != 0) color = kLightGrey;
-    p.ForeColor(color);
+    const forms::Color drawn = forms::Readable(color, CellFill(index, TextColor != 0)).text;
+    p.ForeColor(drawn);
 
+    // Under high contrast, where every day has the same colours, today and
+    // Sundays keep their distinction in bold numbers.
+    const bool today = d.flagCurrMonth == 0 && r.IsToday != 0;
+    const bool sunday = index % 7 == 0 && d.flagCurrMonth == 0;
     p.FontName(forms::kAbcFontFace);
     p.FontSize(r.DaySize);
-    p.FontBold(r.DayBold);
+    p.FontBold(r.DayBold || (forms::HighContrast() && (today || sunday)));
     p.CurrentX = r.TextX;
     p.CurrentY = r.TextY;
     std::string solar = std::to_string(d.DaySC());
@@ -57,6 +65,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
         solar += std::to_string(d.MonthSC());
     }
     p.Print(solar);
+    const double solarRight = r.TextX + p.TextWidth(solar);
 
     std::string lunar = std::to_string(d.DayLC());
     if (d.DayLC() == 1 || index == 1) {
@@ -72,7 +81,22 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     const std::string t = Trim(lunar);
     p.CurrentX = (r.X1 + CellWidth) - (p.TextWidth(t) + forms::ScalePx(look.LunarRightMargin));
     p.CurrentY = r.Y2 - p.TextHeight("2") - forms::ScalePx(look.LunarLift);
+    const double lunarTop = p.CurrentY;
     p.Print(t);
+
+    // The day's events: marks in the free corner right of the solar day and
+    // above the lunar day, two pixels clear of both and of the cell's edges
+    // (where the focus frame runs).  On today's dark fill or the highlight
+    // each mark gets a frame in the day's text colour, so it stands out there.
+    NgayREC& rec = ListNgayREC[static_cast<size_t>(index)];
+    rec.MarkBox = RECT{};
+    const uint8_t kinds = DayEvents.Kinds(index - 1);
+    if (kinds == 0) return;
+    const int gap = forms::ScalePx(2);
+    const RECT room{static_cast<LONG>(std::ceil(solarRight)) + gap, static_cast<LONG>(Nearest(r.Y1)) + gap,
+                    static_cast<LONG>(Nearest(r.X2)) - gap, static_cast<LONG>(std::floor(lunarTop)) - gap};
+    const bool framed = TextColor != 0 || (d.flagCurrMonth == 0 && r.IsToday != 0);
+    rec.MarkBox = view::DrawEventMarks(p, room, kinds, framed ? &drawn : nullptr);
 }
 
 // Fills the cell's rectangle, both corners included: today dark red in either
@@ -80,15 +104,23 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
 // (selected, which also draws the focus frame while the grid has the focus).
 void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
     if (!ValidCell(ColObjLichLoad, index) || Focused > 1) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
-    const bool today = d.flagCurrMonth == 0 && r.IsToday != 0;
-    if (Focused == 0) {
-        picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, today ? kDarkRed : picCalendar.BackColor());
-    } else {
-        picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, today ? kDarkRed : forms::SystemColor(COLOR_HIGHLIGHT));
-        DrawFocusDay(index);
-    }
+    picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, CellFill(index, Focused == 1));
+    // Under high contrast today is not filled dark red but framed.
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    if (forms::HighContrast() && d.flagCurrMonth == 0 && r.IsToday != 0)
+        picCalendar.Box(r.X1 + 1, r.Y1 + 1, r.X2 - 1, r.Y2 - 1, GetSysColor(COLOR_WINDOWTEXT));
+    if (Focused == 1) DrawFocusDay(index);
+}
+
+// The selected look's fill is the highlight colour as the selected day's
+// yellow number reads on it.
+COLORREF frmCalendar::CellFill(int16_t index, bool selected) const {
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    if (d.flagCurrMonth == 0 && ListNgayREC[static_cast<size_t>(index)].IsToday != 0 && !forms::HighContrast())
+        return kDarkRed;
+    if (selected) return forms::Readable(kYellow, forms::SystemColor(COLOR_HIGHLIGHT)).back;
+    return picCalendar.Ground();
 }
 
 // The pixels a cell's fill covers, right and bottom exclusive.

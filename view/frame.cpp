@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/rounding.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
@@ -61,14 +62,19 @@ int16_t frmCalendar::DrawCalendar() {
         CellHeight = static_cast<float>(Nearest(sh - header - 2) / 6);
         TinhNgayREC();
         p.ForeColor(kBlack);
+        // Under high contrast the lines and the header band take the user's
+        // window colours.
+        const forms::Color dark = forms::Surface(kBlack, COLOR_WINDOWTEXT);
+        const forms::Color light = forms::Surface(kLightGrey, COLOR_GRAYTEXT);
+        const forms::Color headerBand = forms::Surface(kHeaderYellow, COLOR_WINDOW);
 
         p.DrawWidth(1);
-        p.Box(1, 1, sw, sh, kLightGrey);
+        p.Box(1, 1, sw, sh, light);
         p.DrawWidth(2);
-        p.Box(0, 0, sw - 1, sh - 1, kBlack);
+        p.Box(0, 0, sw - 1, sh - 1, dark);
         p.DrawWidth(1);
-        p.FillBox(2, 2, sw - 3, header, kHeaderYellow);
-        p.Line(1, header + 1, sw - 2, header + 1, kLightGrey);
+        p.FillBox(2, 2, sw - 3, header, headerBand);
+        p.Line(1, header + 1, sw - 2, header + 1, light);
 
         if (!forms::AbcFontAvailable()) throw base::AppError("Font not found", 380);
         const view::SizeModeLook& look = view::LookOf(SizeMode);
@@ -79,7 +85,7 @@ int16_t frmCalendar::DrawCalendar() {
             const double x = (k - 1) * static_cast<double>(CellWidth) + 2 +
                              view::HeaderNameOffset(CellWidth - 2, p.TextWidth(name));
             const double y = (Nearest(header - p.TextHeight(name)) / 2) + 1;
-            p.ForeColor(k == 6 ? kBlue : k == 7 ? kRed : kBlack);
+            p.ForeColor(forms::Readable(k == 6 ? kBlue : k == 7 ? kRed : kBlack, headerBand).text);
             p.CurrentX = x;
             p.CurrentY = y;
             p.Print(name);
@@ -87,11 +93,11 @@ int16_t frmCalendar::DrawCalendar() {
         p.ForeColor(kBlack);
 
         for (int j = 1; j <= 5; ++j)
-            p.Line(2, j * CellHeight + header + 1, sw - 3, j * CellHeight + header + 1, kLightGrey);
-        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth + 1, 2, j * CellWidth + 1, sh - 2, kLightGrey);
-        p.Line(1, header, sw - 2, header, kBlack);
-        for (int j = 1; j <= 5; ++j) p.Line(1, j * CellHeight + header, sw, j * CellHeight + header, kBlack);
-        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth, 0, j * CellWidth, sh, kBlack);
+            p.Line(2, j * CellHeight + header + 1, sw - 3, j * CellHeight + header + 1, light);
+        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth + 1, 2, j * CellWidth + 1, sh - 2, light);
+        p.Line(1, header, sw - 2, header, dark);
+        for (int j = 1; j <= 5; ++j) p.Line(1, j * CellHeight + header, sw, j * CellHeight + header, dark);
+        for (int j = 1; j <= 6; ++j) p.Line(j * CellWidth, 0, j * CellWidth, sh, dark);
         p.Tag = std::string(1, '1');
     } catch (const std::exception&) {
         forms::App().MsgBoxEx(kMissingFontMessage, forms::kCritical | forms::kOkOnly, "");

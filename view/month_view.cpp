@@ -2,6 +2,7 @@
 #include "engine/textnum.h"
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
+#include "shell/start.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     ++LoadCount;
     std::shared_ptr<engine::DayGrid> grid;
     {
-        engine::clsLunarCLD first;
+        engine::clsLunarCLD first(&YearLayouts());
         first.YearSC(mNamDL);
         first.MonthSC(mThangDL);
         grid = first.LoadIntoColl();
@@ -26,21 +27,48 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
     NamDCurr = mNamDL;
     ThangDCurr = mThangDL;
     ColObjLichLoad = std::move(grid);
+    LoadDayEvents();
 
-    const forms::Date today = forms::App().Today();
-    if (today.Month == mThangDL && today.Year == mNamDL) {
-        const std::string key = CellKey(today.Day, today.Month);
-        IndexToday = ColObjLichLoad->Item(key).IndexInColl;
-        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
-    } else if (IndexToday != 0) {
-        ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
-        IndexToday = 0;
-    }
+    MarkToday();
 
     if (IndexNew != 0) {
         const std::string key = CellKey(IndexNew, mThangDL);
         IndexNew = ColObjLichLoad->Item(key).IndexInColl;
     }
+}
+
+// Looks up the events of the 42 days shown, once per load.  A cell outside
+// the calendar's years holds no day; the grid's first day is counted back
+// from its first cell that does.
+void frmCalendar::LoadDayEvents() {
+    for (int i = 1; i <= ColObjLichLoad->Count(); ++i) {
+        const engine::clsLunarCLD& d = ColObjLichLoad->Item(i);
+        if (d.DaySC() == 0) continue;
+        Events.Lookup(d.DayEra() - (i - 1), engine::DayGrid::kCells, DayEvents);
+        return;
+    }
+    DayEvents.Reset(0, 0);
+}
+
+std::span<const events::DayEvent> frmCalendar::EventsOf(int16_t index) const {
+    if (!ColObjLichLoad || index < 1 || index > ColObjLichLoad->Count()) return {};
+    if (ColObjLichLoad->Item(index).DaySC() == 0) return {};
+    return DayEvents.Of(index - 1);
+}
+
+// The mark is taken off the cell that had it before, whichever month that
+// was: after a change of date the new today's month can hold the old today's
+// cell index.
+void frmCalendar::MarkToday() {
+    if (IndexToday > 0 && IndexToday <= 42) ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = 0;
+    IndexToday = 0;
+    if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
+    const forms::Date today = forms::App().Today();
+    if (today.Month != ThangDCurr || today.Year != NamDCurr) return;
+    const engine::clsLunarCLD* cell = ColObjLichLoad->Find(CellKey(today.Day, today.Month));
+    if (!cell) return;
+    IndexToday = cell->IndexInColl;
+    ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;
 }
 
 // Paints every cell in its plain look, registers its tooltip (once the

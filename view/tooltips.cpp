@@ -5,15 +5,19 @@
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
+#include "forms/colors.h"
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "view/event_marks.h"
 
 namespace shell {
 
 using engine::FormatPad;
 using base::Nearest;
 using base::tcvn3;
+
+constexpr forms::Color kTipBack = 0x00FFE0C0;  // light blue
 
 // The tooltip is made at its first use, normally the pointer's first move
 // over the grid: it takes its settings and the shown month's cells then.
@@ -30,14 +34,15 @@ winsvc::clsToolTip& frmCalendar::objToolTip() {
 
 void frmCalendar::ReleaseToolTip() { objToolTip_.reset(); }
 
+void frmCalendar::SetupToolTip() { SetUpDayTips(objToolTip()); }
+
 // Light blue tips with centred text, growing from their centre, an
 // information icon before the title, and the calendar's own font.
-void frmCalendar::SetupToolTip() {
+void SetUpDayTips(winsvc::clsToolTip& tip) {
     forms::FontDesc font;
     font.Name = forms::kAbcFontFace;
     font.Size = 10;
-    winsvc::clsToolTip& tip = objToolTip();
-    tip.BkColor(0x00FFE0C0);
+    tip.BkColor(static_cast<int32_t>(kTipBack));
     tip.Alignment(1);
     tip.ShowMode(16);
     tip.IconTT(1);
@@ -47,8 +52,9 @@ void frmCalendar::SetupToolTip() {
 }
 
 // The text of a day's tip: the lunar date with the month's length and leap
-// state and the year's name, then the names of the day and the month.
-std::string DayTipText(const engine::clsLunarCLD& d) {
+// state and the year's name, then the names of the day and the month, then
+// a line for each event of the day ("Tết Trung Thu", "Tiết Thu phân").
+std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents) {
     if (d.YearSC() == 0) return {};
     std::string text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
     text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
@@ -56,6 +62,10 @@ std::string DayTipText(const engine::clsLunarCLD& d) {
     text += tcvn3(u8") Năm ") + d.YearCC();
     text += "\r\n";
     text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
+    for (const events::DayEvent& e : dayEvents) {
+        text += "\r\n";
+        text += view::EventLine(e);
+    }
     return text;
 }
 
@@ -82,7 +92,7 @@ void frmCalendar::FillTootipREC(int16_t mID) {
     objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
                                 static_cast<int32_t>(Nearest(TinhTopNgay(mID))),
                                 static_cast<int32_t>(std::floor(r.X2)), static_cast<int32_t>(std::floor(r.Y2)),
-                                DayTipText(d), true, DayTipTitle(d));
+                                DayTipText(d, EventsOf(mID)), true, DayTipTitle(d));
 }
 
 // Tracks the cell under the pointer on the full grid pitch (rows from the
@@ -101,7 +111,7 @@ void frmCalendar::OnPicCalendarMouseMove(int, int, double x, double y) {
     picCalendar.MousePointer(forms::kPointerCustom);
     const bool madeNow = !objToolTip_;
     objToolTip().ItemID(IndexHover - 1);
-    objToolTip().TxtColor(static_cast<int32_t>(ListNgayREC[IndexHover].DayColor));
+    objToolTip().TxtColor(static_cast<int32_t>(forms::Readable(ListNgayREC[IndexHover].DayColor, kTipBack).text));
     // A tooltip made by this move watches the grid from the next one on: it
     // is told of this one, so that a pointer that comes to rest at once
     // still gets its tip.

@@ -112,13 +112,13 @@ namespace {
 class DrawnObject final : public AccessibleObject {
 public:
     DrawnObject(HWND hwnd, AccessibleContent& content) : AccessibleObject(hwnd), content_(&content) {
-        CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard_));
+        CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                  reinterpret_cast<void**>(standard_.put()));
     }
 
     void Disconnect() noexcept override {
         content_ = nullptr;
-        if (standard_) standard_->Release();
-        standard_ = nullptr;
+        standard_.reset();
         AccessibleObject::Disconnect();
     }
 
@@ -259,19 +259,18 @@ private:
     }
 
     AccessibleContent* content_;
-    IAccessible* standard_ = nullptr;
+    forms::ComPtr<IAccessible> standard_;
 };
 
 // A standard control's own accessible object with another name.
 class NamedObject final : public AccessibleObject {
 public:
     NamedObject(HWND hwnd, const std::wstring& name) : AccessibleObject(hwnd), name_(name) {
-        CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner_));
+        CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(inner_.put()));
     }
 
     void Disconnect() noexcept override {
-        if (inner_) inner_->Release();
-        inner_ = nullptr;
+        inner_.reset();
         AccessibleObject::Disconnect();
     }
 
@@ -344,13 +343,13 @@ private:
     ~NamedObject() override { Disconnect(); }
 
     std::wstring name_;
-    IAccessible* inner_ = nullptr;
+    forms::ComPtr<IAccessible> inner_;
 };
 
 }  // namespace
 
-AccessibleHost::AccessibleHost(HWND hwnd) : owner_(forms::Window::OfWindowOrPart(hwnd)), hwnd_(hwnd) {
-    if (owner_) owner_->Watch(hwnd_, this);
+AccessibleHost::AccessibleHost(HWND hwnd) : hwnd_(hwnd) {
+    if (!forms::Watch(hwnd_, this)) hwnd_ = nullptr;
 }
 
 AccessibleHost::~AccessibleHost() { Detach(); }
@@ -358,19 +357,17 @@ AccessibleHost::~AccessibleHost() { Detach(); }
 void AccessibleHost::Detach() noexcept {
     if (object_) {
         object_->Disconnect();
-        object_->Release();
-        object_ = nullptr;
+        object_.reset();
     }
-    if (owner_) owner_->Unwatch(this);
-    owner_ = nullptr;
+    if (hwnd_) forms::Unwatch(hwnd_, this);
     hwnd_ = nullptr;
 }
 
-bool AccessibleHost::Watch(forms::Window&, HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool AccessibleHost::Watch(forms::WatchChain&, HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (!object_) object_ = NewObject();
+        if (!object_) object_.reset(NewObject());
         if (!object_) return false;
-        result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object_));
+        result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object_.get()));
         return true;
     }
     if (msg == DefaultActionMessage()) {

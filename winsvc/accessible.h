@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "forms/handles.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -54,9 +55,8 @@ class AccessibleObject;
 
 // Answers WM_GETOBJECT for a window's client area with one accessible
 // object, made at the first request and kept for the window's life.  The
-// host watches the window's messages through the window's forms object (the
-// window's own, or that of the control whose part the window is); a window
-// of no forms object is left alone.
+// host sees the window's messages through a watch (forms::Watch), on a
+// window of the forms layer and on any other window of this process alike.
 // When the window is destroyed, or this owner ends first, the object is
 // disconnected: a screen reader that still holds it gets errors
 // (CO_E_OBJNOTCONNECTED), never a freed window or content.
@@ -77,12 +77,11 @@ protected:
     virtual void OnDefaultAction(long /*child*/) {}
 
 private:
-    bool Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Detach() noexcept;
 
-    forms::Window* owner_;
     HWND hwnd_;
-    AccessibleObject* object_ = nullptr;
+    forms::ComPtr<AccessibleObject> object_;
 };
 
 // The accessible object of a drawn client area, described by `content`,

@@ -1,8 +1,9 @@
 #include "winsvc/subclass.h"
 
-#include <commctrl.h>
-
+#include <algorithm>
 #include <cassert>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -13,34 +14,51 @@ namespace {
 
 UINT currentMessage = 0;
 
-// The service's one entry in a window's subclass chain.
-constexpr UINT_PTR kSubclassId = 0x330;
-
-LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
-
-// The windows of the forms layer pass every message through their objects
-// anyway: the service watches those messages there, rather than through the
-// common controls' subclass chain, which looks its own data up in a window
-// property at every message (under Wine a round trip to the window server).
-class FormsWatch final : public forms::MessageWatch {
+// The service's watch of one subscribed window, reached through the
+// window's property h.  The clients are recorded in the window's properties;
+// the watch keeps the numbers of the messages that have clients beside them,
+// so that every other message of the window passes after a look at a short
+// list, without building a property name or asking the window server.
+class WindowWatch final : public forms::MessageWatch {
 public:
-    bool Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    explicit WindowWatch(std::string handleText) : h_(std::move(handleText)) {}
+
+    bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+               LRESULT& result) override;
+
+    void Subscribed(UINT msg) {
+        if (std::find(messages_.begin(), messages_.end(), msg) == messages_.end()) messages_.push_back(msg);
+    }
+    void Unsubscribed(UINT msg) noexcept { std::erase(messages_, msg); }
+
+    // The window's last subscription has ended, or the window itself: the
+    // watch goes once no message is passing through it any more.
+    void Retire(HWND hwnd) noexcept {
+        forms::Unwatch(hwnd, this);
+        retired_ = true;
+        if (busy_ == 0) delete this;
+    }
+
+private:
+    std::string h_;
+    std::vector<UINT> messages_;
+    int busy_ = 0;
+    bool retired_ = false;
 };
 
-FormsWatch& TheFormsWatch() {
-    static FormsWatch watch;
-    return watch;
+intptr_t PropValue(HWND hwnd, const std::string& name) {
+    return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));
 }
 
 // Every value in the property lists is pointer-sized (a HANDLE), so client
 // addresses keep all their bits on 64-bit Windows; counts are stored as small
 // integers in the same slot.
-intptr_t PropValue(HWND hwnd, const std::string& name) {
-    return reinterpret_cast<intptr_t>(GetPropA(hwnd, name.c_str()));
-}
-
 bool SetPropValue(HWND hwnd, const std::string& name, intptr_t value) {
     return SetPropA(hwnd, name.c_str(), reinterpret_cast<HANDLE>(value)) != FALSE;
+}
+
+WindowWatch* WatchOf(HWND hwnd, const std::string& h) {
+    return reinterpret_cast<WindowWatch*>(PropValue(hwnd, h));
 }
 
 std::string WindowCountName(const std::string& h) { return "C" + h; }
@@ -76,34 +94,17 @@ BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
     return TRUE;
 }
 
-// Starts watching a window's messages: through its forms object when it has
-// one, otherwise as an entry in its subclass chain.
-bool StartWatching(HWND hwnd) {
-    if (forms::Window* owner = forms::Window::OfWindowOrPart(hwnd)) {
-        owner->Watch(hwnd, &TheFormsWatch());
-        return true;
-    }
-    return SetWindowSubclass(hwnd, &SubclassProc, kSubclassId, 0) != FALSE;
-}
-
-void StopWatching(HWND hwnd, forms::Window* owner) noexcept {
-    if (!owner) owner = forms::Window::OfWindowOrPart(hwnd);
-    if (owner && owner->Watching(hwnd, &TheFormsWatch()))
-        owner->Unwatch(hwnd, &TheFormsWatch());
-    else
-        RemoveWindowSubclass(hwnd, &SubclassProc, kSubclassId);
-}
-
 // A window being destroyed while still subscribed: its properties would
 // outlive it (and its handle could be reused), so the bookkeeping goes with
 // the window.  Clients that detach later find nothing and change nothing.
-void ForgetWindow(HWND hwnd, const std::string& h, forms::Window* owner) {
+void ForgetWindow(HWND hwnd, const std::string& h, WindowWatch* watch) {
     std::vector<std::string> names;
     EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
     const std::string messagePrefix = h + "#";
     for (const std::string& name : names)
-        if (name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0) RemovePropA(hwnd, name.c_str());
-    StopWatching(hwnd, owner);
+        if (name == h || name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0)
+            RemovePropA(hwnd, name.c_str());
+    watch->Retire(hwnd);
 }
 
 }  // namespace
@@ -141,12 +142,20 @@ void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) {
 
     const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
     if (windowCount == 0) {
-        if (!StartWatching(hwnd)) Raise(kErrCantSubclass, "Can't subclass window");
-        if (!SetPropValue(hwnd, WindowCountName(h), 1)) {
-            StopWatching(hwnd, nullptr);
+        auto fresh = std::make_unique<WindowWatch>(h);
+        fresh->Subscribed(iMsg);
+        if (!forms::Watch(hwnd, fresh.get())) Raise(kErrCantSubclass, "Can't subclass window");
+        if (!SetPropValue(hwnd, h, reinterpret_cast<intptr_t>(fresh.get())) ||
+            !SetPropValue(hwnd, WindowCountName(h), 1)) {
+            forms::Unwatch(hwnd, fresh.get());
+            RemovePropA(hwnd, h.c_str());
             Raise(kErrCantSubclass, "Can't subclass window");
         }
+        fresh.release();
     } else {
+        WindowWatch* watch = WatchOf(hwnd, h);
+        if (!watch) Raise(kErrCantSubclass, "Can't subclass window");
+        watch->Subscribed(iMsg);
         SetPropValue(hwnd, WindowCountName(h), windowCount + 1);
     }
 
@@ -165,19 +174,22 @@ void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept {
         for (intptr_t i = found; i < n; ++i)
             SetPropValue(hwnd, ClientName(h, iMsg, i), PropValue(hwnd, ClientName(h, iMsg, i + 1)));
         RemovePropA(hwnd, ClientName(h, iMsg, n).c_str());
+        WindowWatch* watch = WatchOf(hwnd, h);
         // A message without clients leaves no property behind.
-        if (n - 1 > 0)
+        if (n - 1 > 0) {
             SetPropValue(hwnd, ClientCountName(h, iMsg), n - 1);
-        else
+        } else {
             RemovePropA(hwnd, ClientCountName(h, iMsg).c_str());
+            if (watch) watch->Unsubscribed(iMsg);
+        }
 
-        // The last subscription takes the service out of the window's
-        // subclass chain, wherever it stands in it: subclassers that came
-        // later stay in place.
+        // The last subscription ends the service's watch of the window; the
+        // watches and subclassers that came later stay in place.
         const intptr_t windowCount = PropValue(hwnd, WindowCountName(h));
         if (windowCount <= 1) {
-            StopWatching(hwnd, nullptr);
             RemovePropA(hwnd, WindowCountName(h).c_str());
+            RemovePropA(hwnd, h.c_str());
+            if (watch) watch->Retire(hwnd);
         } else {
             SetPropValue(hwnd, WindowCountName(h), windowCount - 1);
         }
@@ -236,27 +248,26 @@ LRESULT Deliver(HWND hwnd, const std::string& h, intptr_t n, UINT msg, WPARAM wP
     return result;
 }
 
-LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    const std::string h = HandleText(hwnd);
-    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
-    const LRESULT result = n <= 0 ? DefSubclassProc(hwnd, msg, wParam, lParam)
-                                  : Deliver(hwnd, h, n, msg, wParam, lParam,
-                                            [&] { return DefSubclassProc(hwnd, msg, wParam, lParam); });
-    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, nullptr);
-    return result;
-}
+}  // namespace
 
 // A message nobody subscribed to goes on its way untouched: to the window's
 // later watches and then to the window itself.
-bool FormsWatch::Watch(forms::Window& owner, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const std::string h = HandleText(hwnd);
-    const intptr_t n = PropValue(hwnd, ClientCountName(h, msg));
+bool WindowWatch::Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                        LRESULT& result) {
+    const bool subscribed = std::find(messages_.begin(), messages_.end(), msg) != messages_.end();
+    if (!subscribed && msg != WM_NCDESTROY) return false;
+    ++busy_;
+    const intptr_t n = subscribed ? PropValue(hwnd, ClientCountName(h_, msg)) : 0;
     if (n > 0)
-        result = Deliver(hwnd, h, n, msg, wParam, lParam,
-                         [&] { return owner.PassOn(hwnd, this, msg, wParam, lParam); });
-    if (msg == WM_NCDESTROY) ForgetWindow(hwnd, h, &owner);
+        result = Deliver(hwnd, h_, n, msg, wParam, lParam,
+                         [&] { return chain.PassOn(hwnd, this, msg, wParam, lParam); });
+    --busy_;
+    if (msg == WM_NCDESTROY && !retired_) {
+        ForgetWindow(hwnd, h_, this);  // may end this object
+    } else if (retired_ && busy_ == 0) {
+        delete this;
+    }
     return n > 0;
 }
 
-}  // namespace
 }  // namespace winsvc

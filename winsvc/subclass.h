@@ -1,11 +1,10 @@
 // MSubclass: lets objects watch single messages of single windows of this
 // process.  A client subscribes to one message of one window; from then on the
-// window's messages pass through the service (as a watch of the window's forms
-// object when it has one, otherwise as an entry in its subclass chain), which
-// hands each subscribed message to its clients in the order they subscribed
-// and lets the window process it before or after them as the clients ask.
-// All bookkeeping lives in the windows' property lists; the module keeps no
-// tables.
+// window's messages pass through the service (one watch of the window, see
+// forms::Watch), which hands each subscribed message to its clients in the
+// order they subscribed and lets the window process it before or after them
+// as the clients ask.  All bookkeeping lives in the windows' property lists;
+// the module keeps no tables.
 #pragma once
 
 #include <windows.h>
@@ -40,14 +39,14 @@ inline constexpr int32_t kErrExternalWindow = static_cast<int32_t>(0x8004331Cu);
 // "<exe>.WindowProc") and changes nothing when it refuses.
 void AttachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg);
 // Ends a subscription made by AttachMessage; a subscription that does not
-// exist is ignored.  The service leaves the window's subclass chain when the
-// window's last subscription ends; other subclasses stay.
+// exist is ignored.  The service stops watching the window when the window's
+// last subscription ends; watches and subclasses that came later stay.
 void DetachMessage(ISubclass* iwp, HWND hwnd, UINT iMsg) noexcept;
 // The message being dispatched to the clients at the moment.
 UINT CurrentMessage() noexcept;
 
 // Names of the window properties that hold the bookkeeping of hwnd:
-// "C330" (subscriptions on the window),
+// "330" (the service's watch of the window), "C330" (subscriptions on it),
 // "330#15C" (clients of message 15), "330#15#1" (client 1 of message 15).
 std::string HandleText(HWND hwnd);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/text.h"
+#include "forms/window.h"
 
 namespace winsvc {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // One hook serves every live tooltip object of the thread: a WH_CALLWNDPROC
 // hook procedure cannot tell which installation called it, so several hooks
 // would hand each notification over several times.
-HHOOK hHookToolTip = nullptr;
+forms::UniqueHook hookToolTip;
 std::vector<HWND> liveToolTips;
 
 bool IsOurToolTip(HWND hwnd) {
@@ -26,15 +27,15 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
-HHOOK ToolTipHook() noexcept { return hHookToolTip; }
+HHOOK ToolTipHook() noexcept { return hookToolTip.get(); }
 
 clsToolTip::clsToolTip() {
     INITCOMMONCONTROLSEX icc = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&icc)) InitCommonControls();
 
-    hWndToolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    window_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
 
     Style(1);
     TipWidth(300);
@@ -47,46 +48,40 @@ clsToolTip::clsToolTip() {
     VisibleTime(3000);
     ItemID(0);
 
-    if (!hWndToolTip_) return;  // without a window the object simply has no effect
-    SetWindowLongPtrW(hWndToolTip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    liveToolTips.push_back(hWndToolTip_);
-    if (!hHookToolTip) hHookToolTip = SetWindowsHookExW(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId());
+    if (!window_) return;  // without a window the object simply has no effect
+    SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    liveToolTips.push_back(window_.get());
+    if (!hookToolTip) hookToolTip.reset(SetWindowsHookExW(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId()));
 }
 
+// The window goes with its owner (unless the owner's top-level window took it
+// along already), and the hook with the last live object.
 clsToolTip::~clsToolTip() {
-    if (hWndToolTip_) {
-        liveToolTips.erase(std::remove(liveToolTips.begin(), liveToolTips.end(), hWndToolTip_), liveToolTips.end());
-        // The owner's end may have destroyed the tooltip window already.
-        if (IsWindow(hWndToolTip_)) {
-            SetWindowLongPtrW(hWndToolTip_, GWLP_USERDATA, 0);
-            DestroyWindow(hWndToolTip_);
-        }
-        hWndToolTip_ = nullptr;
-        if (liveToolTips.empty() && hHookToolTip) {
-            UnhookWindowsHookEx(hHookToolTip);
-            hHookToolTip = nullptr;
-        }
-    }
+    if (!window_) return;
+    liveToolTips.erase(std::remove(liveToolTips.begin(), liveToolTips.end(), window_.get()), liveToolTips.end());
+    if (IsWindow(window_.get())) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    window_.reset();
+    if (liveToolTips.empty()) hookToolTip.reset();
 }
 
 void clsToolTip::Margin(int32_t value) {
     margin_ = value;
     RECT r = {value, value, value, value};
-    if (hWndToolTip_) Tell(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&r));
+    if (window_) Tell(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&r));
 }
 
 void clsToolTip::TxtColor(int32_t value) {
     txtColor_ = value;
-    if (hWndToolTip_) Tell(TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(value), 0);
+    if (window_) Tell(TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(value), 0);
 }
 
 void clsToolTip::BkColor(int32_t value) {
     bkColor_ = value;
-    if (hWndToolTip_) Tell(TTM_SETTIPBKCOLOR, static_cast<WPARAM>(value), 0);
+    if (window_) Tell(TTM_SETTIPBKCOLOR, static_cast<WPARAM>(value), 0);
 }
 
 void clsToolTip::SendDelay(WPARAM which, int32_t value) {
-    if (hWndToolTip_) Tell(TTM_SETDELAYTIME, which, MAKELPARAM(value, 0));
+    if (window_) Tell(TTM_SETDELAYTIME, which, MAKELPARAM(value, 0));
 }
 
 void clsToolTip::VisibleTime(int32_t value) {
@@ -103,21 +98,21 @@ void clsToolTip::DelayTime(int32_t value) {
 
 void clsToolTip::TipWidth(int32_t value) {
     tipWidth_ = value;
-    if (hWndToolTip_) Tell(TTM_SETMAXTIPWIDTH, 0, value);
+    if (window_) Tell(TTM_SETMAXTIPWIDTH, 0, value);
 }
 
 // 1 a rectangle with a border, 2 a balloon; other values leave the window's
 // style as it is.
 void clsToolTip::Style(int32_t value) {
     style_ = value;
-    if (!hWndToolTip_) return;
-    LONG_PTR style = GetWindowLongPtrW(hWndToolTip_, GWL_STYLE);
+    if (!window_) return;
+    LONG_PTR style = GetWindowLongPtrW(window_.get(), GWL_STYLE);
     if (value == 2) {
         style = (style & ~static_cast<LONG_PTR>(WS_BORDER)) | TTS_BALLOON;
     } else if (value == 1) {
         style = (style & ~static_cast<LONG_PTR>(TTS_BALLOON)) | WS_BORDER;
     }
-    SetWindowLongPtrW(hWndToolTip_, GWL_STYLE, style);
+    SetWindowLongPtrW(window_.get(), GWL_STYLE, style);
 }
 
 // The point size becomes a character height at the screen's vertical
@@ -125,7 +120,7 @@ void clsToolTip::Style(int32_t value) {
 // one is in place, so setting the font again and again holds one GDI font.
 void clsToolTip::Font(const forms::FontDesc& value) {
     forms::UniqueFont created = forms::CreateFontFor(value);
-    if (hWndToolTip_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
+    if (window_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
     gdiFont_ = std::move(created);
     font_ = value;
 }
@@ -151,14 +146,14 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
         itemTitles_[static_cast<size_t>(nItem)] = Title;
         if (nItem == itemID_) ApplyTitle();
     }
-    if (hWndToolTip_) {
+    if (window_) {
         // Some tooltip controls (Wine's) send the custom-draw notification to
         // the tooltip's owner rather than to the tool's window, and to no one
         // when the tooltip has no owner; then the text would never be aligned
         // nor the title set.  The first tool's top-level window becomes the
         // owner, which also hides the tip with that window.
-        if (!GetWindow(hWndToolTip_, GW_OWNER) && IsWindow(objHwnd))
-            SetWindowLongPtrW(hWndToolTip_, GWLP_HWNDPARENT,
+        if (!GetWindow(window_.get(), GW_OWNER) && IsWindow(objHwnd))
+            SetWindowLongPtrW(window_.get(), GWLP_HWNDPARENT,
                               reinterpret_cast<LONG_PTR>(GetAncestor(objHwnd, GA_ROOT)));
         const std::wstring text = forms::ToWide(sTipText, TextFace());
         TTTOOLINFOW ti = {};
@@ -182,17 +177,14 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
     }
 }
 
-// Messages to the tooltip window go straight to its window procedure: they
-// need none of the thread's message hooks (ours only listens for the
-// tooltip's notifications), and where hooks are expensive (under Wine every
-// hooked SendMessage costs a round trip to the window server) a redraw of the
-// grid would otherwise spend milliseconds on its 42 tools.
+// Messages to the tooltip window go straight to its window procedure
+// (forms::CallProc): they need none of the thread's message hooks (ours only
+// listens for the tooltip's notifications), and where hooks are expensive
+// (under Wine every hooked SendMessage costs a round trip to the window
+// server) a redraw of the grid would otherwise spend milliseconds on its 42
+// tools.
 LRESULT clsToolTip::Tell(UINT msg, WPARAM wParam, LPARAM lParam) const {
-    if (!hWndToolTip_) return 0;
-    if (GetWindowThreadProcessId(hWndToolTip_, nullptr) != GetCurrentThreadId())
-        return SendMessageW(hWndToolTip_, msg, wParam, lParam);
-    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWndToolTip_, GWLP_WNDPROC));
-    return proc ? CallWindowProcW(proc, hWndToolTip_, msg, wParam, lParam) : 0;
+    return window_ ? forms::CallProc(window_.get(), msg, wParam, lParam) : 0;
 }
 
 void clsToolTip::RelayMouseMove(HWND objHwnd, int x, int y) const {
@@ -208,7 +200,7 @@ void clsToolTip::RelayMouseMove(HWND objHwnd, int x, int y) const {
 
 // The title of item ItemID with the icon, or no title when the item has none.
 void clsToolTip::ApplyTitle() {
-    if (!hWndToolTip_) return;
+    if (!window_) return;
     const bool hasTitle = itemID_ >= 0 && static_cast<size_t>(itemID_) < itemTitles_.size() &&
                           !itemTitles_[static_cast<size_t>(itemID_)].empty();
     if (hasTitle) {
@@ -234,13 +226,13 @@ void clsToolTip::ItemID(int32_t value) {
 // When the tip comes up: it grows as ShowMode says, except as a balloon.
 void clsToolTip::TTNotify(NMHDR* pNotify) noexcept {
     try {
-        if (!pNotify || !hWndToolTip_) return;
+        if (!pNotify || !window_.get()) return;
         if (pNotify->code == static_cast<UINT>(NM_CUSTOMDRAW)) {
             auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(pNotify);
             draw->uDrawFlags |= static_cast<UINT>(alignment_);
             ApplyTitle();
         } else if (pNotify->code == static_cast<UINT>(TTN_SHOW)) {
-            if (style_ == 1 && showMode_ != 0) AnimateWindow(hWndToolTip_, 200, static_cast<DWORD>(showMode_));
+            if (style_ == 1 && showMode_ != 0) AnimateWindow(window_.get(), 200, static_cast<DWORD>(showMode_));
         }
     } catch (...) {
         // Never let a failure escape into the hook.
@@ -259,7 +251,7 @@ LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             }
         }
     }
-    return CallNextHookEx(hHookToolTip, nCode, wParam, lParam);
+    return CallNextHookEx(hookToolTip.get(), nCode, wParam, lParam);
 }
 
 }  // namespace winsvc

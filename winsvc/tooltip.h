@@ -69,7 +69,7 @@ public:
     void TTNotify(NMHDR* pNotify) noexcept;
 
     // The tooltip window (hWndToolTip).
-    HWND hWnd() const noexcept { return hWndToolTip_; }
+    HWND hWnd() const noexcept { return window_.get(); }
 
 private:
     void SendDelay(WPARAM which, int32_t value);
@@ -77,7 +77,7 @@ private:
     void ApplyTitle();
     forms::TextFace TextFace() const;
 
-    HWND hWndToolTip_ = nullptr;
+    forms::UniqueWindow window_;
     forms::UniqueFont gdiFont_;
     std::optional<forms::FontDesc> font_;
     std::vector<std::string> itemTitles_;

@@ -7,7 +7,7 @@
 #   bench/wine/start_bench.sh build/win64/oskadel.exe build/win64/start_probe.exe [rounds]
 set -uo pipefail
 EXE=$1 PROBE=$2 ROUNDS=${3:-7}
-WINE=/usr/lib/wine/wine64
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 # Starts an exe, waits until a visible window of that title shows, prints the
 # process's processor time in ms at that moment, and closes the program.

@@ -7,7 +7,7 @@
 # Usage: a11y.sh OSKADEL_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
-WINE=/usr/lib/wine/wine64
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 mkdir -p "$ART"
 OUT=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -55,10 +55,14 @@ xdotool key Down
 sleep 1
 
 # The focus day's place is its drawn fill: in the screenshot, the pixels of
-# the highlight colour around it span exactly its location.
+# the fill colour around it span exactly its location.
 cell25=$(probe cell 25)
 read -r l t w h <<< "$(field 3-6 "$cell25")"
 import -window root "$ART/a11y-keys.png" 2>/dev/null
+# The fill is the highlight colour as the contrast floor draws it (under some
+# schemes not the system colour itself): read it inside the cell's left edge.
+highlight=$(convert "$ART/a11y-keys.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
+        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
 box=$(convert "$ART/a11y-keys.png" -crop "$((w + 8))x$((h + 8))+$((l - 4))+$((t - 4))" +repage \
         -fill black +opaque "rgb($highlight)" -format "%@" info: 2>/dev/null)
 [ "$box" = "${w}x${h}+4+4" ]; check "the location is the drawn cell" $? "highlight at $box, location ${w}x${h} at $l,$t"

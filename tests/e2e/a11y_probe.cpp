@@ -6,6 +6,9 @@
 //                          "selected CELL" and "highlight R,G,B"
 //   a11y_probe cell N      "cell N LEFT TOP WIDTH HEIGHT STATE NAME"
 //   a11y_probe banner      "banner NAME", then runs its default action
+//   a11y_probe banner name "banner NAME" only
+//   a11y_probe today       "today CELL NAME" of the cell described as today,
+//                          "today 0" when no cell is
 //   a11y_probe listen S    "ready", then for S seconds every focus and
 //                          selection event of a grid cell:
 //                          "focus|selection CELL NAME"
@@ -107,10 +110,34 @@ int Cell(long n) {
     return hr == S_OK ? 0 : 1;
 }
 
-int Banner() {
+std::string Description(IAccessible* a, long child) {
+    BSTR b = nullptr;
+    std::string out;
+    if (a->get_accDescription(Child(child), &b) == S_OK && b) out = Utf8(b, static_cast<int>(SysStringLen(b)));
+    SysFreeString(b);
+    return out;
+}
+
+int Today() {
+    IAccessible* a = ObjectOf(gGrid);
+    if (!a) return 1;
+    long found = 0;
+    for (long n = 1; n <= 42 && found == 0; ++n)
+        if (Description(a, n) == "H\xC3\xB4m nay") found = n;  // "Hôm nay"
+    if (found == 0) std::printf("today 0\n");
+    else std::printf("today %ld %s\n", found, Name(a, found).c_str());
+    a->Release();
+    return 0;
+}
+
+int Banner(bool act) {
     IAccessible* a = ObjectOf(gBanner);
     if (!a) return 1;
     std::printf("banner %s\n", Name(a, CHILDID_SELF).c_str());
+    if (!act) {
+        a->Release();
+        return 0;
+    }
     const HRESULT hr = a->accDoDefaultAction(Child(CHILDID_SELF));
     a->Release();
     return hr == S_OK ? 0 : 1;
@@ -161,7 +188,8 @@ int main(int argc, char** argv) {
     if (!gGrid || !gBanner) std::printf("no grid or banner\n");
     else if (command == "grid") rc = Grid();
     else if (command == "cell" && argc > 2) rc = Cell(std::atol(argv[2]));
-    else if (command == "banner") rc = Banner();
+    else if (command == "banner") rc = Banner(!(argc > 2 && std::strcmp(argv[2], "name") == 0));
+    else if (command == "today") rc = Today();
     else if (command == "listen" && argc > 2) rc = Listen(std::atoi(argv[2]));
     CoUninitialize();
     return rc;

@@ -8,7 +8,6 @@
 # Usage: e2e.sh OSKADEL_EXE PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 ART=$3
-WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
 # Wine resets its font links when a process starts under another code page
 # (the code-page 1258 run comes before this one); set the Tahoma link again,
@@ -216,6 +215,19 @@ xdotool key Home; wait_combo 1 12; check "Home shows December" $? "month $(combo
 xdotool key End; wait_combo 1 1; check "End shows January" $? "month $(combo 1 2)"
 shot keys
 
+# Hovering a festival day shows its line in the tip: Christmas, in December.
+tip_text() { awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $8}' "$OUT/probe.txt" | head -1; }
+xdotool key Home; wait_combo 1 12
+xdotool mousemove 0 0; poll 20 tip_down
+read -r hx hy <<< "$(cell_xy "$(cell_of_day "$today_year" 12 25)")"
+xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
+festival_tip() { tip_up && tip_text | grep -q "Lễ Giáng sinh"; }
+poll 8 festival_tip
+shot festival-tip
+festival_tip; check "hovering a festival day shows its line in the tip" $? "tip '$(tip_text)'"
+xdotool mousemove 0 0
+xdotool key End; wait_combo 1 1
+
 # Resting the pointer on a day shows its tip.
 read -r hx hy <<< "$(cell_xy 10)"
 xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
@@ -257,20 +269,21 @@ xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
 wait_combo 1 "$today_month"
 
 # --- About dialog: owned, modal, sized, centred; focus comes back ----------
-# Opens it with real input: a right click on a day, then the menu's entry.
+# Opens it with real input: a right click on a day, then the menu's entry,
+# its last.
 open_about() {
   read -r ax ay <<< "$(cell_xy 20)"
   xdotool mousemove "$ax" "$ay" click 3
   local menu=""
   for _ in $(seq 1 20); do
     probe
-    menu=$(awk -F'\t' '$1 == "#32768" && $6 == 1 {print $2, $3}' "$OUT/probe.txt" | head -1)
+    menu=$(awk -F'\t' '$1 == "#32768" && $6 == 1 {print $2, $5}' "$OUT/probe.txt" | head -1)
     [ -n "$menu" ] && break
     sleep 0.25
   done
   [ -z "$menu" ] && return 1
-  read -r mx my <<< "$menu"
-  xdotool mousemove "$(( mx + 20 ))" "$(( my + 9 ))" click 1
+  read -r mx mb <<< "$menu"
+  xdotool mousemove "$(( mx + 20 ))" "$(( mb - 9 ))" click 1
   wait_about 1
 }
 
@@ -338,6 +351,18 @@ open_about
 button=$(awk -F'\t' '$1 == "Button" && $6 == 1' "$OUT/probe.txt" | head -1)
 [ -n "$button" ] && xdotool mousemove "$(( ($(field 2 "$button") + $(field 4 "$button")) / 2 ))" "$(( ($(field 3 "$button") + $(field 5 "$button")) / 2 ))" click 1
 wait_about 0; check "the close button closes the About dialog" $? "still open"
+
+# Escape held past the key repeat: the first press closes the dialog and the
+# repeats reach the grid, which stays open and answers keys.
+open_about
+xdotool keydown Escape; sleep 1.5; xdotool keyup Escape
+wait_about 0; check "a held Escape closes the About dialog" $? "still open"
+sleep 0.5
+kill -0 "$PID" 2>/dev/null && probe && [ -n "$(main_line)" ]
+check "a held Escape leaves the main window open" $? "the program ended"
+poll 3 grid_focused
+xdotool key Prior; wait_combo 1 "$next_month"; check "the main window answers keys after a held Escape" $? "month $(combo 1 2)"
+xdotool key Next; wait_combo 1 "$today_month"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
 xdotool key Next; wait_combo 1 "$today_month"
 
@@ -436,8 +461,8 @@ soak_action() {
        [ -n "$b" ] && xdotool mousemove "$(( ($(field 2 "$b") + $(field 4 "$b")) / 2 ))" "$(( $(field 3 "$b") + 5 ))" click 1 \
          sleep 0.3 mousedown 1 mousemove_relative -- "$(( RANDOM % 200 - 100 ))" 0 mouseup 1
        read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
-    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5
-       read -r x y <<< "$(cell_xy 20)"; xdotool mousemove "$x" "$y" click 1 ;;
+    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5 key Escape
+       read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
     7) open_about && xdotool key Escape && wait_about 0 ;;
     8) "$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 0.5; "$WINE" "$PROBE" restore >/dev/null 2>&1 ;;
     9) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$(( y - 8 ))" ;;

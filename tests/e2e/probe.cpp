@@ -10,8 +10,12 @@
 // caption given as the last argument.
 //
 // With "minimize" or "restore" first, it minimises or restores the main
-// window the way the task bar does, and prints nothing.
+// window the way the task bar does, and prints nothing.  With "clipboard", it
+// prints the clipboard's Unicode text as UTF-8 (line ends as they are).
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <cstring>
@@ -89,6 +93,18 @@ BOOL CALLBACK TopLevel(HWND h, LPARAM) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "clipboard") == 0) {
+        if (!OpenClipboard(nullptr)) return 1;
+        HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+        if (text) {
+            _setmode(_fileno(stdout), _O_BINARY);  // the clipboard's own line ends
+            std::fputs(Utf8(text).c_str(), stdout);
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return text ? 0 : 1;
+    }
     const bool minimize = argc > 1 && std::strcmp(argv[1], "minimize") == 0;
     const bool restore = argc > 1 && std::strcmp(argv[1], "restore") == 0;
     const int named = minimize || restore ? 2 : 1;

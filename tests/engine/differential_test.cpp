@@ -50,10 +50,23 @@ testing::AssertionResult SameLayout(const engine::MonthLayout& layout, const std
 
 }  // namespace
 
-TEST(Differential, EveryDayMatchesTheReferencePipeline) {
+// Both ways a day finds its lunar date: from a cache of laid-out years, and
+// by laying out its year itself.
+class Differential : public testing::TestWithParam<bool> {
+protected:
+    engine::YearCache* Cache() { return GetParam() ? &cache_ : nullptr; }
+
+private:
+    engine::YearCache cache_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, Differential, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Cached" : "Alone"; });
+
+TEST_P(Differential, EveryDayMatchesTheReferencePipeline) {
     int checked = 0;
     for (const SolarDate& s : AllDays()) {
-        const engine::clsLunarCLD day = Day(s.y, s.m, s.d);
+        const engine::clsLunarCLD day = Day(s.y, s.m, s.d, Cache());
         const RefDay ref = ReferenceDay(s.y, s.m, s.d);
         ASSERT_TRUE(SameDay(day, ref)) << s.y << "-" << s.m << "-" << s.d;
         if (s.m == 1 && s.d == 1) {
@@ -64,11 +77,11 @@ TEST(Differential, EveryDayMatchesTheReferencePipeline) {
     EXPECT_EQ(checked, 748383);
 }
 
-TEST(Differential, EveryCellOfEveryGridMatchesTheReferenceGrid) {
+TEST_P(Differential, EveryCellOfEveryGridMatchesTheReferenceGrid) {
     int grids = 0;
     for (int y = 1; y <= 2049; ++y)
         for (int m = 1; m <= 12; ++m) {
-            engine::clsLunarCLD shown;
+            engine::clsLunarCLD shown(Cache());
             shown.YearSC(y);
             shown.MonthSC(m);
             const auto grid = shown.LoadIntoColl();

@@ -259,3 +259,37 @@ TEST(LunarToSolar, AMonthNoLayoutHoldsMovesOnUntilTheTableEndsAndReports) {
     EXPECT_EQ(services.boxes[0].title, "Error");
     EXPECT_EQ(day.YearSC(), 2050);
 }
+
+// The calendar's policy at its anchors: Vietnam's own calendar for UTC+7 from
+// 1968 on (Tết a day, or a month, away from China's in 1968, 1985, 2007 and
+// 2030), and the seam where the historical calendar of 1967 hands over to it:
+// month 12 of Đinh Mùi runs on without a break across 1 January 1968 and has
+// 29 days, so Tết falls on 29 January.  Each through a cache and alone.
+TEST(SolarToLunar, AnchorsOfTheCalendarsPolicy) {
+    struct Anchor { int y, m, d; int day, month; const char* yearCC; };
+    const Anchor anchors[] = {
+        {1967, 12, 30, 29, 11, "Đinh Mùi"},
+        {1967, 12, 31, 1, 12, "Đinh Mùi"},
+        {1968, 1, 1, 2, 12, "Đinh Mùi"},
+        {1968, 1, 28, 29, 12, "Đinh Mùi"},
+        {1968, 1, 29, 1, 1, "Mậu Thân"},    // China, in UTC+8: 30 January
+        {1985, 1, 20, 30, 12, "Giáp Tí"},
+        {1985, 1, 21, 1, 1, "Ât Sửu"},      // China: 20 February
+        {2007, 2, 16, 29, 12, "Bính Tuất"},
+        {2007, 2, 17, 1, 1, "Đinh Hợi"},    // China: 18 February
+        {2030, 2, 1, 29, 12, "Kỷ Dậu"},
+        {2030, 2, 2, 1, 1, "Canh Tuất"},    // China: 3 February
+    };
+    engine::YearCache cache;
+    for (engine::YearCache* c : {&cache, static_cast<engine::YearCache*>(nullptr)}) {
+        for (const Anchor& a : anchors) {
+            const engine::clsLunarCLD day = Day(a.y, a.m, a.d, c);
+            const std::string where = std::to_string(a.y) + "-" + std::to_string(a.m) + "-" + std::to_string(a.d) +
+                                      (c ? " cached" : " alone");
+            EXPECT_EQ(day.DayLC(), a.day) << where;
+            EXPECT_EQ(day.MonthLC(), a.month) << where;
+            EXPECT_FALSE(day.ICRMonthLC()) << where;
+            EXPECT_EQ(Utf8(day.YearCC()), a.yearCC) << where;
+        }
+    }
+}

@@ -8,8 +8,8 @@ using namespace enginetest;
 
 namespace {
 
-std::shared_ptr<engine::DayGrid> Grid(int y, int m) {
-    engine::clsLunarCLD day;
+std::shared_ptr<engine::DayGrid> Grid(int y, int m, engine::YearCache* cache = nullptr) {
+    engine::clsLunarCLD day(cache);
     day.YearSC(y);
     day.MonthSC(m);
     return day.LoadIntoColl();
@@ -49,9 +49,10 @@ int DaysIn(int y, int m) {
 // equal to those of a day object set to the same date on its own.
 TEST(MonthGrid, EveryGridHoldsItsInvariants) {
     int grids = 0;
+    engine::YearCache cache;
     for (int y = 1; y <= 2049; ++y) {
         for (int m = 1; m <= 12; ++m) {
-            const auto grid = Grid(y, m);
+            const auto grid = Grid(y, m, &cache);
             ASSERT_TRUE(grid) << y << "-" << m;
             const engine::DayGrid& g = *grid;
             ASSERT_EQ(g.Count(), 42);

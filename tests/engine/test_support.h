@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/lunar_cld.h"
+#include "engine/year_cache.h"
 #include "base/services.h"
 #include "base/tcvn3.h"
 
@@ -35,9 +36,10 @@ public:
     int defaultPointers = 0;
 };
 
-// A day object set to a solar date through the public setters.
-inline engine::clsLunarCLD Day(int y, int m, int d) {
-    engine::clsLunarCLD day;
+// A day object set to a solar date through the public setters, reading its
+// year from `cache` when given one.
+inline engine::clsLunarCLD Day(int y, int m, int d, engine::YearCache* cache = nullptr) {
+    engine::clsLunarCLD day(cache);
     day.YearSC(y);
     day.MonthSC(m);
     day.DaySC(d);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "nav_fixture.h"
+#include "winsvc/accessible.h"
 
 namespace testwin {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(ScreenReader, LocationIsTheDrawnCell) {
     const AccPtr grid = Grid();
     RECT r = Location(grid.get(), 22);
     MapWindowPoints(nullptr, form->picCalendar.hWnd(), reinterpret_cast<POINT*>(&r), 2);
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF highlight = SelectedFill();
     auto at = [&](LONG x, LONG y) { return form->picCalendar.Point(x, y); };
     EXPECT_EQ(at(r.left, r.top), highlight);
     EXPECT_EQ(at(r.right - 1, r.bottom - 1), highlight);
@@ -309,7 +310,7 @@ TEST_F(ScreenReader, DefaultActionSelectsTheDayAsAClickDoes) {
     Pump();
     EXPECT_EQ(FocusDay(), "2026-06-13");
     EXPECT_TRUE(form->picCalendar.HasFocus());
-    EXPECT_EQ(Fill(20), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(Fill(20), SelectedFill());
 
     EXPECT_EQ(grid->accDoDefaultAction(Child(40)), S_OK);  // 3 July
     Pump();
@@ -480,6 +481,30 @@ TEST_F(ScreenReader, ObjectsLiveWithTheWindowAndNoLonger) {
     EXPECT_EQ(grid.release()->Release(), 0u);
     EXPECT_EQ(banner.release()->Release(), 0u);
     EXPECT_EQ(from.release()->Release(), 0u);
+}
+
+// A window that belongs to no forms object (a plain edit control) gets its
+// name the same way, and its object is disconnected at the window's end.
+TEST(ScreenReaderPlainWindow, AHostNamesAWindowOfNoFormsObject) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPED, 0, 0, 80, 20, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(edit, nullptr);
+    {
+        winsvc::AccessibleName host(edit, L"Ô nhập");
+        IAccessible* raw = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(edit, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&raw)),
+                  S_OK);
+        AccPtr named(raw);
+        BSTR b = nullptr;
+        const HRESULT hr = named->get_accName(Child(CHILDID_SELF), &b);
+        EXPECT_EQ(Take(hr, b), L"Ô nhập");
+        DestroyWindow(edit);
+        b = nullptr;
+        EXPECT_EQ(named->get_accName(Child(CHILDID_SELF), &b), CO_E_OBJNOTCONNECTED);
+        EXPECT_EQ(host.hWnd(), nullptr);
+    }
+    CoUninitialize();
 }
 
 }  // namespace

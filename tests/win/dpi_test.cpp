@@ -11,8 +11,10 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -232,7 +234,15 @@ protected:
         return lo;
     }
 
+    struct SizeCase {
+        int mode;
+        const char* extent;
+        int w, h;
+    };
+    std::vector<SizeCase> SizeCases();
+
     void ExpectGridLines(const std::string& where);
+    void ExpectMarksClearOfText(const std::string& where);
     void ExpectTextsFitTheGrid(const std::string& where);
     void ExpectBannerFits(const std::string& where);
 
@@ -341,7 +351,8 @@ void DpiMatrix::ExpectBannerFits(const std::string& where) {
                                            << " of " << Show(tallInk);
 }
 
-TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
+// The narrowest and the widest window of each size mode.
+std::vector<DpiMatrix::SizeCase> DpiMatrix::SizeCases() {
     const double t = forms::TwipsPerPixelX();
     const int minW = static_cast<int>(Nearest(3975 / t)), maxW = static_cast<int>(Nearest(9120 / t));
     const int minH = static_cast<int>(Nearest(3600 / t)), maxH = static_cast<int>(Nearest(7005 / t));
@@ -349,18 +360,18 @@ TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
     // height), the first height out of mode 3 (at the largest width).
     const int w1 = FirstWhere(minW, maxW, [&](int w) { return SizeTo(w, maxH) == 1; });
     const int h2 = FirstWhere(minH, maxH, [&](int h) { return SizeTo(maxW, h) != 3; });
-    ASSERT_LE(w1, maxW);
-    ASSERT_LE(h2, maxH);
-
-    struct Case {
-        int mode;
-        const char* extent;
-        int w, h;
-    } cases[] = {
+    EXPECT_LE(w1, maxW);
+    EXPECT_LE(h2, maxH);
+    return {
         {3, "narrowest", minW, minH}, {3, "widest", maxW, h2 - 1}, {2, "narrowest", minW, h2},
         {2, "widest", w1 - 1, maxH},  {1, "narrowest", w1, h2},    {1, "widest", maxW, maxH},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
+    const std::vector<SizeCase> cases = SizeCases();
+    ASSERT_FALSE(HasFailure());
+    for (const SizeCase& c : cases) {
         const std::string where = Cat(dpi, " DPI, mode ", c.mode, " ", c.extent, " ", c.w, "x", c.h);
         EXPECT_EQ(SizeTo(c.w, c.h), c.mode) << where;
         Settle();
@@ -375,6 +386,77 @@ TEST_F(DpiMatrix, EveryTextFitsInEachSizeModeAtItsNarrowestAndWidest) {
         ExpectWholeText(form->cboThang.EditWindow(), (where + ", month selector").c_str());
         ExpectWholeText(form->txtTuNam.hWnd(), (where + ", first year of the span").c_str());
         ExpectWholeText(form->txtDenNam.hWnd(), (where + ", last year of the span").c_str());
+    }
+}
+
+// Every day with an event shows its marks, and the marks cover no text:
+// drawn without the events, the grid differs only inside the marks' boxes,
+// and there it is the cell's bare fill.
+void DpiMatrix::ExpectMarksClearOfText(const std::string& where) {
+    forms::PictureBox& p = form->picCalendar;
+    form->DrawNgay();
+    const Pixels marked = GrabPicture(p);
+    std::array<RECT, 43> boxes{};
+    int cellsWithEvents = 0;
+    for (int i = 1; i <= 42; ++i) {
+        boxes[static_cast<size_t>(i)] = form->ListNgayREC[static_cast<size_t>(i)].MarkBox;
+        if (form->DayEvents.Kinds(i - 1) == 0) continue;
+        ++cellsWithEvents;
+        EXPECT_FALSE(IsRectEmpty(&boxes[static_cast<size_t>(i)])) << where << ": cell " << i << " shows no mark";
+    }
+    EXPECT_GT(cellsWithEvents, 0) << where;
+    const events::GridEvents kept = form->DayEvents;
+    form->DayEvents.Reset(0, 0);
+    form->DrawNgay();
+    const Pixels bare = GrabPicture(p);
+    form->DayEvents = kept;
+    form->DrawNgay();
+    ASSERT_EQ(bare.px.size(), marked.px.size());
+
+    int outside = 0, covered = 0;
+    POINT firstOutside{-1, -1}, firstCovered{-1, -1};
+    for (int i = 1; i <= 42; ++i) {
+        const shell::NgayREC& r = form->ListNgayREC[static_cast<size_t>(i)];
+        const RECT& box = boxes[static_cast<size_t>(i)];
+        const COLORREF fill = bare.At(static_cast<int>(r.X1), static_cast<int>(r.Y1));
+        int markPixels = 0;
+        for (int y = static_cast<int>(r.Y1); y <= static_cast<int>(r.Y2); ++y)
+            for (int x = static_cast<int>(r.X1); x <= static_cast<int>(r.X2); ++x) {
+                const POINT pt{x, y};
+                const bool inBox = PtInRect(&box, pt) != FALSE;
+                if (inBox && bare.At(x, y) != fill && covered++ == 0) firstCovered = pt;
+                if (marked.At(x, y) == bare.At(x, y)) continue;
+                ++markPixels;
+                if (!inBox && outside++ == 0) firstOutside = pt;
+            }
+        if (!IsRectEmpty(&box)) {
+            EXPECT_GT(markPixels, 0) << where << ": the mark of cell " << i << " is not drawn";
+        }
+    }
+    EXPECT_EQ(outside, 0) << where << ": marks drawn outside their boxes, first at (" << firstOutside.x << ","
+                          << firstOutside.y << ")";
+    EXPECT_EQ(covered, 0) << where << ": text under a mark, first at (" << firstCovered.x << "," << firstCovered.y << ")";
+}
+
+// Months with every kind of mark, long day texts ("1-1" in the large mode)
+// and several marks on one day (22 December 2026: a festival and a term).
+TEST_F(DpiMatrix, EventMarksNeverCoverTextInAnySizeMode) {
+    const std::vector<SizeCase> cases = SizeCases();
+    ASSERT_FALSE(HasFailure());
+    for (const SizeCase& c : cases) {
+        const std::string where = Cat(dpi, " DPI, mode ", c.mode, " ", c.extent);
+        EXPECT_EQ(SizeTo(c.w, c.h), c.mode) << where;
+        Settle();
+        for (const auto& [y, m] : {std::pair{2026, 12}, std::pair{2025, 9}}) {
+            int16_t none = 0;
+            form->LoadObjLich(y, m, none);
+            ExpectMarksClearOfText(Cat(where, ", ", m, "/", y));
+        }
+        if (c.mode == 1 && std::string(c.extent) == "widest") {
+            RECT r;
+            GetWindowRect(form->hWnd(), &r);
+            EXPECT_TRUE(winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + Cat("/dpi", dpi, "-marks.bmp")));
+        }
     }
 }
 
@@ -461,9 +543,11 @@ TEST_F(DpiMatrix, AMoveToAnotherScaleLaysTheWindowOutAgainAndBack) {
     EXPECT_EQ(r.right - r.left, 83);
     GetWindowRect(form->picToday.hWnd(), &r);
     EXPECT_EQ(r.bottom - r.top, 21);
+    // The year's bitmap face has no size for 144 DPI: its TrueType twin.
     LOGFONTA lf = {};
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->cboNam.hWnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
-    EXPECT_EQ(lf.lfHeight, -20) << "9.75 pt at 144 DPI";
+    EXPECT_EQ(lf.lfOutPrecision, OUT_TT_ONLY_PRECIS) << "the year selector's font at 144 DPI";
+    EXPECT_LT(lf.lfHeight, -16) << "larger than at 96 DPI";
     EXPECT_EQ(form->SizeMode, mode) << "the thresholds grow with the DPI";
     const std::string where = "moved to 144 DPI";
     ExpectGridLines(where);
@@ -523,3 +607,160 @@ TEST_F(DpiMatrix, TheAboutDialogFollowsAMoveToAnotherScale) {
 }
 
 }  // namespace
+
+// At twice the scale the texts in bitmap faces grow with everything else:
+// the year, the span's years and the small size mode's lunar numbers, whose
+// faces ("MS Sans Serif", "Small Fonts") have no sizes for large scales, are
+// drawn in TrueType faces above 96 DPI.  The year stays centred in its field.  Back at 96 DPI
+// every pixel is as before.  Run at 96 DPI only.
+TEST_F(DpiMatrix, TextsInBitmapFacesGrowWithTheScale) {
+    if (dpi != 96) GTEST_SKIP() << "runs from 96 DPI";
+    struct RestoreDpi {
+        ~RestoreDpi() { forms::ScreenDpi(96); }
+    } restore;
+    SetCursorPos(0, 0);
+    ASSERT_EQ(SizeTo(399, 306), 3) << "the small size mode";
+    Settle();
+
+    // The rows of ink of a client area (or a part of it given in client
+    // pixels): its first and last row differing from the area's most
+    // frequent colour, and the area's height.
+    struct Rows {
+        int top = -1, bottom = -1, height = 0;
+        int Ink() const { return top < 0 ? 0 : bottom - top + 1; }
+    };
+    const auto inkRows = [](HWND hwnd, RECT part) {
+        if (part.right <= part.left) GetClientRect(hwnd, &part);
+        POINT origin{part.left, part.top};
+        ClientToScreen(hwnd, &origin);
+        HDC screen = GetDC(nullptr);
+        const Pixels p = Grab(screen, origin.x, origin.y, part.right - part.left, part.bottom - part.top);
+        ReleaseDC(nullptr, screen);
+        std::map<COLORREF, int> counts;
+        for (COLORREF c : p.px) ++counts[c];
+        COLORREF back = 0;
+        int most = -1;
+        for (const auto& [c, n] : counts)
+            if (n > most) back = c, most = n;
+        Rows rows;
+        rows.height = p.h;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.At(x, y) != back) {
+                    if (rows.top < 0) rows.top = y;
+                    rows.bottom = y;
+                    break;
+                }
+        return rows;
+    };
+    // 2 June: a lunar day of two digits, no month mark; the lunar text sits
+    // in the cell's right third, clear of the solar number.
+    const auto lunarPart = [&] {
+        const RECT c = form->CellRect(9);
+        return RECT{c.right - (c.right - c.left) / 3, c.top, c.right, c.bottom};
+    };
+    struct Texts {
+        Rows year, span, lunar;
+    };
+    const auto measure = [&] {
+        return Texts{inkRows(form->cboNam.EditWindow(), {}), inkRows(form->txtTuNam.hWnd(), {}),
+                     inkRows(form->picCalendar.hWnd(), lunarPart())};
+    };
+    const Texts at96 = measure();
+    ASSERT_GT(at96.year.Ink(), 0);
+    ASSERT_GT(at96.span.Ink(), 0);
+    ASSERT_GT(at96.lunar.Ink(), 0);
+
+    RECT before;
+    GetWindowRect(form->hWnd(), &before);
+    const int w = before.right - before.left, h = before.bottom - before.top;
+    HDC screen = GetDC(nullptr);
+    const Pixels shotBefore = Grab(screen, before.left, before.top, w, h);
+    RECT suggested{before.left, before.top, before.left + w * 2, before.top + h * 2};
+    SendMessageA(form->hWnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    ASSERT_EQ(form->SizeMode, 3);
+    RECT now;
+    GetWindowRect(form->hWnd(), &now);
+    EXPECT_TRUE(winsvc_test::SaveScreenBmp(now, winsvc_test::ArtifactsDir() + "/dpi96-small-at-192.bmp"));
+    const Texts at192 = measure();
+    const struct {
+        const char* what;
+        Rows small, large;
+    } texts[] = {{"year", at96.year, at192.year}, {"span", at96.span, at192.span}, {"lunar", at96.lunar, at192.lunar}};
+    // The TrueType twins are a little wider for their height than the
+    // bitmap faces, and the fields made for those must still hold the text
+    // (the fit checks above): the height grows about 1.7 times, not twice.
+    for (const auto& t : texts)
+        EXPECT_GE(t.large.Ink(), 1.65 * t.small.Ink()) << t.what << ": " << t.small.Ink() << " px at 96 DPI, "
+                                                      << t.large.Ink() << " px at 192 DPI";
+    for (const Rows& year : {at96.year, at192.year}) {
+        const int above = year.top, below = year.height - 1 - year.bottom;
+        EXPECT_LE(std::abs(above - below), 1 + year.height / 16)
+            << "the year is centred: " << above << " px above, " << below << " px below";
+    }
+
+    SendMessageA(form->hWnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    Settle();
+    const Pixels shotAfter = Grab(screen, before.left, before.top, w, h);
+    ReleaseDC(nullptr, screen);
+    size_t differ = 0;
+    for (size_t i = 0; i < shotBefore.px.size(); ++i) differ += shotBefore.px[i] != shotAfter.px[i];
+    EXPECT_EQ(differ, 0u) << "pixels changed by the move to 192 DPI and back";
+}
+
+// Each window stands at its own scale: the About dialog moved to a monitor of
+// twice the scale rescales itself alone; the main window keeps its size, its
+// fonts and every pixel, also when it paints again meanwhile.  Run at 96 DPI
+// only.
+TEST_F(DpiMatrix, AMoveOfTheAboutDialogLeavesTheMainWindowAsItWas) {
+    if (dpi != 96) GTEST_SKIP() << "runs from 96 DPI";
+    struct RestoreDpi {
+        ~RestoreDpi() { forms::ScreenDpi(96); }
+    } restore;
+    SetCursorPos(0, 0);
+    SizeTo(467, 373);
+    Settle();
+    RECT main;
+    GetWindowRect(form->hWnd(), &main);
+    const int w = main.right - main.left, h = main.bottom - main.top;
+    HDC screen = GetDC(nullptr);
+    const Pixels shotBefore = Grab(screen, main.left, main.top, w, h);
+
+    winsvc::frmAbout about;
+    about.Show();
+    RECT dialog;
+    GetWindowRect(about.hWnd(), &dialog);
+    const int dw = dialog.right - dialog.left, dh = dialog.bottom - dialog.top;
+    // Beside the main window, so that neither covers the other.
+    RECT suggested{main.right + 20, 0, main.right + 20 + dw * 2, dh * 2};
+    SendMessageA(about.hWnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    RECT r;
+    GetWindowRect(about.Command1.hWnd(), &r);
+    EXPECT_EQ(r.right - r.left, 150) << "the dialog's button, 1125 twips at 192 DPI";
+    LOGFONTA lf = {};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(about.Label2.hWnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_EQ(lf.lfHeight, -26) << "the dialog's 9.75 pt at 192 DPI";
+
+    EXPECT_EQ(forms::ScreenDpi(), 96) << "the program stays at the main window's DPI";
+    // The main window paints everything again, and lays itself out again.
+    form->OnResize();
+    RedrawWindow(form->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    RECT now;
+    GetWindowRect(form->hWnd(), &now);
+    EXPECT_TRUE(EqualRect(&now, &main)) << Show(now);
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->cboNam.hWnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_EQ(lf.lfHeight, -13) << "the year selector's 9.75 pt at 96 DPI";
+    // Compared once the dialog is gone and the main window active again, as
+    // it was (an inactive caption has other colours).
+    forms::UnloadForm(about);
+    SetForegroundWindow(form->hWnd());
+    Settle();
+    const Pixels shotAfter = Grab(screen, main.left, main.top, w, h);
+    ReleaseDC(nullptr, screen);
+    size_t differ = 0;
+    for (size_t i = 0; i < shotBefore.px.size(); ++i) differ += shotBefore.px[i] != shotAfter.px[i];
+    EXPECT_EQ(differ, 0u) << "pixels of the main window changed by the dialog's move";
+}

@@ -301,20 +301,17 @@ TEST_F(FormsReactions, SelStartAndSelLengthFollowTheCaret) {
 // lets pass the control handles as before.  It may let go at the window's end.
 TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
     struct Watcher final : forms::MessageWatch {
-        forms::Window* owner = nullptr;
         std::vector<UINT> seen;
-        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) override {
+        bool Watch(forms::WatchChain&, HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT& result) override {
             seen.push_back(msg);
-            if (msg == WM_NCDESTROY) owner->Unwatch(this);
+            if (msg == WM_NCDESTROY) forms::Unwatch(hwnd, this);
             if (msg != WM_APP) return false;
             result = 42;
             return true;
         }
     } onEdit, onText;
-    onEdit.owner = &combo;
-    onText.owner = &text;
-    combo.Watch(combo.EditWindow(), &onEdit);
-    text.Watch(text.hWnd(), &onText);
+    forms::Watch(combo.EditWindow(), &onEdit);
+    forms::Watch(text.hWnd(), &onText);
 
     EXPECT_EQ(SendMessageA(combo.EditWindow(), WM_APP, 0, 0), 42);
     EXPECT_EQ(onEdit.seen, std::vector<UINT>{WM_APP});
@@ -329,7 +326,7 @@ TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
 
     DestroyWindow(text.hWnd());
     EXPECT_EQ(onText.seen.back(), UINT{WM_NCDESTROY});
-    combo.Unwatch(&onEdit);
+    forms::Unwatch(combo.EditWindow(), &onEdit);
     onEdit.seen.clear();
     SendMessageA(combo.EditWindow(), WM_APP, 0, 0);
     EXPECT_TRUE(onEdit.seen.empty());
@@ -341,7 +338,7 @@ TEST_F(FormsReactions, AWatchSeesTheMessagesFirstAndMayAnswerThem) {
 TEST(FormsFonts, AControlCreatedInItsFontKeepsItWithoutAnotherChange) {
     struct FontChanges final : forms::MessageWatch {
         int count = 0;
-        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
+        bool Watch(forms::WatchChain&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
             if (msg == WM_SETFONT) ++count;
             return false;
         }
@@ -365,8 +362,8 @@ TEST(FormsFonts, AControlCreatedInItsFontKeepsItWithoutAnotherChange) {
     EXPECT_EQ(plain.Font(), form.Font()) << "without one, the form's font";
 
     FontChanges onCombo, onText;
-    combo.Watch(combo.hWnd(), &onCombo);
-    text.Watch(text.hWnd(), &onText);
+    forms::Watch(combo.hWnd(), &onCombo);
+    forms::Watch(text.hWnd(), &onText);
     combo.Font(tahoma);
     text.Font(tahoma);
     EXPECT_EQ(onCombo.count, 0);
@@ -375,8 +372,8 @@ TEST(FormsFonts, AControlCreatedInItsFontKeepsItWithoutAnotherChange) {
     bigger.Size = 12;
     combo.Font(bigger);
     EXPECT_EQ(onCombo.count, 1) << "a different font is applied";
-    combo.Unwatch(&onCombo);
-    text.Unwatch(&onText);
+    forms::Unwatch(combo.hWnd(), &onCombo);
+    forms::Unwatch(text.hWnd(), &onText);
 }
 
 TEST(FormsUnload, ClosingRunsUnloadOnceAndDestroysTheWindows) {

@@ -16,6 +16,7 @@
 #include "engine/lunar_cld.h"
 #include "base/services.h"
 #include "forms/fonts.h"
+#include "forms/handles.h"
 #include "forms/platform.h"
 #include "screen_support.h"
 #include "view_fixture.h"
@@ -222,3 +223,28 @@ TEST_F(MessageBoxes, MissingFont) {
 }
 
 }  // namespace
+
+// The faces Windows draws its own texts in (captions and message box titles,
+// menus, message box texts) have every Vietnamese letter, through the
+// prefix's font links where the face itself lacks them.
+TEST(SystemFaces, HaveEveryVietnameseLetter) {
+    const std::wstring letters =
+        W(u8"ĂÂÊÔƠƯĐăâêôơưđàảãáạằẳẵắặầẩẫấậèẻẽéẹềểễếệìỉĩíịòỏõóọồổỗốộờởỡớợùủũúụừửữứựỳỷỹýỵ"
+          u8"ÀẢÃÁẠẰẲẴẮẶẦẨẪẤẬÈẺẼÉẸỀỂỄẾỆÌỈĨÍỊÒỎÕÓỌỒỔỖỐỘỜỞỠỚỢÙỦŨÚỤỪỬỮỨỰỲỶỸÝỴ");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const struct {
+        const char* what;
+        const LOGFONTW& lf;
+    } faces[] = {{"caption", metrics.lfCaptionFont},
+                 {"small caption", metrics.lfSmCaptionFont},
+                 {"menu", metrics.lfMenuFont},
+                 {"message", metrics.lfMessageFont}};
+    for (const auto& f : faces) {
+        const forms::UniqueFont font(CreateFontIndirectW(&f.lf));
+        const std::wstring missing = screentest::MissingGlyphs(font.get(), letters);
+        EXPECT_EQ(missing, L"") << f.what << " font " << screentest::Hex(f.lf.lfFaceName) << " weight " << f.lf.lfWeight
+                                << " lacks " << screentest::Hex(missing);
+    }
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
+using testwin::GridGround;
 using testwin::NavTest;
+using testwin::SelectedFill;
 using testwin::Pump;
 
 class NavDay : public NavTest {
@@ -71,7 +73,7 @@ TEST_F(NavDay, ArrowsMoveTheFocusDayAndCrossIntoTheNeighbouringMonths) {
         EXPECT_EQ(Selected(form->cboNam), c.selectedYear);
         EXPECT_EQ(Span(), c.span);
         EXPECT_TRUE(form->picCalendar.HasFocus());
-        EXPECT_EQ(Fill(form->IndexFocus), GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(Fill(form->IndexFocus), SelectedFill());
         form.reset();
     }
 }
@@ -141,7 +143,7 @@ TEST_F(NavDay, PageKeysHomeAndEndStepTheSelectorsWithinTheirLists) {
         EXPECT_EQ(Loads(), loads + 1);
         // The new month's focus day is painted selected: today, else the 1st.
         EXPECT_EQ(FocusDay(), c.shown == "2026-12" ? "2026-12-13" : c.shown + "-01");
-        EXPECT_EQ(Fill(form->IndexFocus), c.shown == "2026-12" ? RGB(128, 0, 0) : GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(Fill(form->IndexFocus), c.shown == "2026-12" ? RGB(128, 0, 0) : SelectedFill());
         form.reset();
     }
 }
@@ -168,7 +170,7 @@ TEST_F(NavDay, ClicksChooseTheCellUnderThePointer) {
     ClickCell(CellOf(24));
     EXPECT_EQ(FocusDay(), "2026-12-24");
     EXPECT_EQ(Fill(CellOf(13)), RGB(128, 0, 0)) << "today stays dark red";
-    EXPECT_EQ(Fill(CellOf(24)), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(Fill(CellOf(24)), SelectedFill());
     EXPECT_EQ(Loads(), 1);
 
     // A day of the previous month loads it.
@@ -211,7 +213,7 @@ TEST_F(NavDay, TheBannerJumpsToTodayOnceAndThenOnlyRepaintsIt) {
     ClickBanner();
     EXPECT_EQ(Loads(), loads + 1) << "the current month is not loaded again";
     EXPECT_EQ(FocusDay(), "2026-06-08");
-    EXPECT_EQ(Fill(CellOf(20)), GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(Fill(CellOf(20)), GridGround());
 }
 
 TEST_F(NavDay, TheBannerCommitsATypedValueBeforeTheJump) {

@@ -124,6 +124,10 @@ TEST_F(NavStart, EscapeClosesTheWindowFromTheGridOnly) {
     EXPECT_EQ(platform->EndPrograms, 0);
 
     Focus(form->picCalendar);
+    // An Escape held down (its repeats carry bit 30: the key was down) that
+    // closed a dialog goes on into the grid; only a fresh press closes.
+    SendMessageA(form->picCalendar.hWnd(), WM_KEYDOWN, VK_ESCAPE, 0x40000001);
+    ASSERT_TRUE(form->Loaded()) << "an auto-repeated Escape";
     Key(VK_ESCAPE);
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(form->ColObjLichLoad, nullptr) << "the month is released";
@@ -140,8 +144,8 @@ TEST_F(NavStart, ARightButtonReleaseOverTheGridOpensTheMenuALeftOneDoesNot) {
     ClickCell(25, MK_RBUTTON);
     ASSERT_EQ(platform->Popups.size(), 1u);
     EXPECT_EQ(platform->Popups[0], form->mnuOptions.Handle());
-    ASSERT_EQ(form->mnuOptions.Count(), 1);
-    EXPECT_EQ(form->mnuOptions.Item(0).Caption(), "About Oskadel");
+    ASSERT_GE(form->mnuOptions.Count(), 1);
+    EXPECT_EQ(form->mnuOptions.Item(form->mnuOptions.Count() - 1).Caption(), "About Oskadel");
     EXPECT_EQ(abouts, 1) << "the chosen entry's Click ran";
     // The right button selects nothing, and a dismissed menu runs nothing.
     EXPECT_EQ(form->IndexFocus, 20);

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -360,26 +361,32 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
     return lines;
 }
 
-TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
-    form->Show();
-    Show(2026, 6);
-    const int index = form->ColObjLichLoad->Find(shell::CellKey(8, 6))->IndexInColl;
-    const shell::NgayREC& r = Rec(index);
-    const HWND grid = form->picCalendar.hWnd();
-    const HWND tip = form->objToolTip().hWnd();
+// Brings up the tip of a day of the shown month with the pointer, as a user
+// does, and returns its pixels and its body's lines in Unicode.
+struct ShownTip {
+    screentest::Pixels drawn;
+    uint32_t background = 0;
+    std::vector<std::wstring> lines;
+};
+
+ShownTip HoverTip(shell::frmCalendar& form, int index) {
+    ShownTip out;
+    const shell::NgayREC& r = form.ListNgayREC[static_cast<size_t>(index)];
+    const HWND grid = form.picCalendar.hWnd();
+    const HWND tip = form.objToolTip().hWnd();
     POINT p = {static_cast<LONG>((r.X1 + r.X2) / 2), static_cast<LONG>((r.Y1 + r.Y2) / 2)};
     const POINT client = p;
     ClientToScreen(grid, &p);
-    SetForegroundWindow(form->hWnd());
+    SetForegroundWindow(form.hWnd());
     winsvc_test::PumpUntil(100);
     SetCursorPos(p.x - 3, p.y - 3);
     winsvc_test::PumpUntil(50);
     SetCursorPos(p.x, p.y);
     PostMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
-    ASSERT_TRUE(winsvc_test::PumpUntil(5000, [&] { return IsWindowVisible(tip) != FALSE; })) << "no tip came up";
+    EXPECT_TRUE(winsvc_test::PumpUntil(5000, [&] { return IsWindowVisible(tip) != FALSE; })) << "no tip came up";
     winsvc_test::PumpUntil(500);  // the tip grows from its centre
-    const screentest::Pixels drawn = screentest::PrintOf(tip);
-    const uint32_t background = screentest::BackgroundOf(drawn);
+    out.drawn = screentest::PrintOf(tip);
+    out.background = screentest::BackgroundOf(out.drawn);
 
     // The body: the cell's text, TCVN3 in "ABC Sans Serif", one line at a time.
     wchar_t buffer[1024] = {};
@@ -390,7 +397,18 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     ti.lpszText = buffer;
     SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
     const std::u16string body = base::tcvn3_to_utf16(forms::FromWide(buffer, forms::TextFace::Tcvn3Font));
-    const std::vector<std::wstring> lines = Lines(std::wstring(body.begin(), body.end()));
+    out.lines = Lines(std::wstring(body.begin(), body.end()));
+    return out;
+}
+
+TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
+    form->Show();
+    Show(2026, 6);
+    const int index = form->ColObjLichLoad->Find(shell::CellKey(8, 6))->IndexInColl;
+    const ShownTip tip = HoverTip(*form, index);
+    const screentest::Pixels& drawn = tip.drawn;
+    const uint32_t background = tip.background;
+    const std::vector<std::wstring>& lines = tip.lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].substr(0, 6), W(u8"(Ngày "));
     const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
@@ -406,6 +424,45 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(titleRef.get(), W(u8"Thứ Hai 08-06-2026"))))
         << "the title";
     if (HasFailure()) screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/tooltip-failed.bmp");
+}
+
+// A day with a festival and a solar term (23 September 1980: Trung Thu on
+// the autumn equinox): its tip has a line for each after the described
+// text, and the cell's accessible name the same words, read the same under
+// either code page.
+TEST_F(ScreenText, FestivalAndTermLinesOfATipAndTheCellsName) {
+    form->Show();
+    Show(1980, 9);
+    const int index = form->ColObjLichLoad->Find(shell::CellKey(23, 9))->IndexInColl;
+    const ShownTip tip = HoverTip(*form, index);
+    ASSERT_EQ(tip.lines.size(), 4u);
+    EXPECT_EQ(tip.lines[2], W(u8"Tết Trung Thu"));
+    EXPECT_EQ(tip.lines[3], W(u8"Tiết Thu phân"));
+    const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
+    for (const std::wstring& line : tip.lines)
+        EXPECT_TRUE(screentest::Contains(tip.drawn, tip.background, screentest::ReferenceInk(bodyRef.get(), line)))
+            << forms::FromWide(line, forms::TextFace::Unicode);
+    if (HasFailure()) screentest::SaveBmp(tip.drawn, winsvc_test::ArtifactsDir() + "/tooltip-events-failed.bmp");
+
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* grid = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form->picCalendar.hWnd(), OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&grid)),
+              S_OK);
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = index;
+    BSTR name = nullptr;
+    EXPECT_EQ(grid->get_accName(child, &name), S_OK);
+    const std::wstring spoken = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
+    SysFreeString(name);
+    grid->Release();
+    CoUninitialize();
+    const std::wstring tail = W(u8", Tết Trung Thu, Tiết Thu phân");
+    ASSERT_GE(spoken.size(), tail.size());
+    EXPECT_EQ(spoken.substr(spoken.size() - tail.size()), tail) << forms::FromWide(spoken, forms::TextFace::Unicode);
+    EXPECT_EQ(spoken.rfind(W(u8"Thứ Ba 23-09-1980, "), 0), 0u) << forms::FromWide(spoken, forms::TextFace::Unicode);
 }
 
 // ---------------------------------------------------------------------------

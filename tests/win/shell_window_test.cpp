@@ -71,12 +71,14 @@ TEST_F(ShellControls, TheWindowHasACaptionIconAndSizeableBorderWithoutMaximizeOr
     EXPECT_NEAR((rc.left + rc.right) / 2.0, (work.left + work.right) / 2.0, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, (work.top + work.bottom) / 2.0, 1);
 
-    // The pop-up menu has one entry and is never a menu bar.
+    // The pop-up menu is never a menu bar; "About Oskadel" is its last entry,
+    // after the go-to and keys entries.
     EXPECT_EQ(form.mnuOptions.Caption(), "OptionMenu");
     EXPECT_FALSE(form.mnuOptions.Visible());
-    ASSERT_EQ(GetMenuItemCount(form.mnuOptions.Handle()), 1);
+    const int count = GetMenuItemCount(form.mnuOptions.Handle());
+    ASSERT_GE(count, 1);
     char text[64] = {};
-    GetMenuStringA(form.mnuOptions.Handle(), 0, text, sizeof text, MF_BYPOSITION);
+    GetMenuStringA(form.mnuOptions.Handle(), count - 1, text, sizeof text, MF_BYPOSITION);
     EXPECT_STREQ(text, "About Oskadel");
 }
 

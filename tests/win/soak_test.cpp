@@ -3,11 +3,12 @@
 // keys, clicks on cells and on the banner, span edits, slider drags, resizes
 // across the size limits, hovers, the pop-up menu and the About dialog
 // opened and closed, minimise and restore.  Nothing may crash or report an
-// error, and the GDI objects, the windows and the process's memory must end
-// where they started.  (The end-to-end test runs a part of this with real
+// error, and after a warm-up the GDI objects, the windows and the process's
+// memory must stay level: a second phase of as many actions as the first
+// may not end above it.  (The end-to-end test runs a part of this with real
 // keyboard and mouse input on the real program.)
-// OSKADEL_SOAK_ACTIONS sets the number of actions (400 by default; the long
-// run is 10,000).
+// OSKADEL_SOAK_ACTIONS sets the number of actions of the two phases together
+// (400 by default; the long run is 10,000).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,8 +17,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
@@ -33,7 +37,8 @@ namespace {
 void CALLBACK CloseWhatIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     EndMenu();
-    if (FindWindowA(nullptr, "About Oskadel")) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    // A dialog over the main window closes with Escape.
+    if (forms::Forms().size() > 1) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
 // The resident memory of the process in kB.  Wine does not keep Windows'
@@ -48,6 +53,21 @@ long ResidentKb() {
 class Soak {
 public:
     Soak(shell::frmCalendar& form, RecordingPlatform& platform) : form_(form), platform_(platform), rng_(20261213) {}
+
+    // Something run after every action (a planted leak, for one).
+    std::function<void()> AfterAction;
+
+    // `n` actions, after which the window is brought to rest: the slider
+    // closed and the focus on the grid, as after the warm-up.
+    void Run(int n) {
+        for (int i = 0; i < n; ++i) {
+            Act();
+            if (AfterAction) AfterAction();
+        }
+        form_.picProgress.Visible(false);
+        form_.picCalendar.SetFocus();
+        Pump();
+    }
 
     void Act() {
         switch (Pick(0, 13)) {
@@ -69,11 +89,15 @@ public:
     }
 
     // What takes whole windows, slow under Wine and so not among the random
-    // actions: the pop-up menu dismissed, the About dialog opened and
-    // closed, minimise and restore.
+    // actions: the pop-up menu dismissed, the About dialog, the "Đến ngày"
+    // dialog and the keys list opened and closed, the focus day copied,
+    // minimise and restore.
     void WindowRound() {
         Menu(0);
         Menu(form_.mnuAbout.Id());
+        Menu(form_.mnuGoTo.Id());
+        Menu(form_.mnuKeys.Id());
+        CopyDay();
         MinimiseAndRestore();
         Pump();
     }
@@ -175,6 +199,19 @@ private:
         platform_.PopupAnswer = 0;
     }
 
+    // Ctrl+C on the grid.
+    void CopyDay() {
+        Focus(form_.picCalendar.hWnd());
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = 0x80;
+        SetKeyboardState(state);
+        SendMessageA(form_.picCalendar.hWnd(), WM_KEYDOWN, 'C', 1);
+        state[VK_CONTROL] = 0;
+        SetKeyboardState(state);
+        Pump();
+    }
+
     // As the task bar does it.
     void MinimiseAndRestore() {
         SendMessageA(form_.hWnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -198,48 +235,95 @@ int Actions() {
     return n > 0 ? n : 400;
 }
 
-TEST(Soak, RandomUserActionsLeaveNothingBehind) {
+// What a phase of the soak is measured by.
+struct Counts {
+    long Gdi;
+    long Windows;
+    long ResidentKb;
+};
+
+Counts Measure() { return {GdiObjectsInUse(), WindowsOfThread(), ResidentKb()}; }
+
+// Resident memory moves by a few pages with the heap's and Wine's own
+// housekeeping, whatever the program does.
+constexpr long kResidentNoiseKb = 512;
+
+// Whether the second of two equal phases stayed level with the first: not
+// one GDI object or window more, and resident memory within the noise.
+testing::AssertionResult Level(const Counts& first, const Counts& second) {
+    std::string grew;
+    if (second.Gdi > first.Gdi) grew += " GDI objects " + std::to_string(first.Gdi) + " -> " + std::to_string(second.Gdi);
+    if (second.Windows != first.Windows)
+        grew += " windows " + std::to_string(first.Windows) + " -> " + std::to_string(second.Windows);
+    if (second.ResidentKb - first.ResidentKb > kResidentNoiseKb)
+        grew += " resident kB " + std::to_string(first.ResidentKb) + " -> " + std::to_string(second.ResidentKb);
+    if (grew.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "grew in the second phase:" << grew;
+}
+
+// The main window started as the program starts it, driven by a soak.
+class SoakTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform->TodayDate = {2026, 12, 13};
+        shell::Main();
+        form = shell::MainForm();
+        SetForegroundWindow(form->hWnd());
+        Pump();
+        soak = std::make_unique<Soak>(*form, *platform);
+    }
+    void TearDown() override {
+        SendMessageA(form->hWnd(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(platform->EndPrograms, 1);
+    }
+
+    // The warm-up makes the fonts, pens and brushes of every look once,
+    // fills the caches that are meant to fill, and lets the heap settle.
+    void WarmUp(int actions) {
+        soak->Run(actions);
+        Measure();
+    }
+
     PlatformScope platform;
-    platform->TodayDate = {2026, 12, 13};
-    shell::Main();
-    shell::frmCalendar& form = *shell::MainForm();
-    SetForegroundWindow(form.hWnd());
-    Pump();
-    Soak soak(form, *platform);
-    for (int i = 0; i < 50; ++i) soak.Act();  // fonts, pens and brushes of every look made once
-    const long gdiBefore = GdiObjectsInUse();
-    const long windowsBefore = WindowsOfThread();
-    const long memoryBefore = ResidentKb();
+    shell::frmCalendar* form = nullptr;
+    std::unique_ptr<Soak> soak;
+};
 
-    const int n = Actions();
-    for (int i = 0; i < n; ++i) soak.Act();
-    form.picProgress.Visible(false);
-    form.picCalendar.SetFocus();
-    Pump();
-
-    // Picture boxes keep the fonts and pens of the looks they met; a few may
-    // first appear after the warm-up.
-    EXPECT_LE(GdiObjectsInUse(), gdiBefore + 10) << "GDI objects after " << n << " actions";
-    EXPECT_EQ(WindowsOfThread(), windowsBefore);
-    const long memoryAfter = ResidentKb();
-    ASSERT_GT(memoryBefore, 0);
-    EXPECT_LE(memoryAfter - memoryBefore, 2048) << "resident kB " << memoryBefore << " -> " << memoryAfter;
-    std::printf("resident memory: %ld kB -> %ld kB after %d actions\n", memoryBefore, memoryAfter, n);
+TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
+    WarmUp(200);
+    const int half = Actions() / 2;
+    soak->Run(half);
+    const Counts first = Measure();
+    soak->Run(half);
+    const Counts second = Measure();
+    EXPECT_TRUE(Level(first, second));
+    std::printf("after %d + %d actions: GDI objects %ld -> %ld, windows %ld -> %ld, resident %ld kB -> %ld kB\n", half,
+                half, first.Gdi, second.Gdi, first.Windows, second.Windows, first.ResidentKb, second.ResidentKb);
 
     // The whole-window actions, again and again, leave every count where it was.
-    soak.WindowRound();
-    const long gdiWindows = GdiObjectsInUse();
-    const long windowsWindows = WindowsOfThread();
-    const long memoryWindows = ResidentKb();
-    for (int i = 0; i < 10; ++i) soak.WindowRound();
-    EXPECT_LE(GdiObjectsInUse(), gdiWindows + 1) << "GDI objects after the menu, the dialog, minimise and restore";
-    EXPECT_EQ(WindowsOfThread(), windowsWindows);
-    EXPECT_LE(ResidentKb() - memoryWindows, 1024);
-    EXPECT_EQ(SendMessageA(form.objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
+    soak->WindowRound();
+    const Counts windowsFirst = Measure();
+    for (int i = 0; i < 10; ++i) soak->WindowRound();
+    EXPECT_TRUE(Level(windowsFirst, Measure())) << "the menu, the dialog, minimise and restore";
+    EXPECT_EQ(SendMessageA(form->objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
     // The only message a user can bring up this way is the reversed-span warning.
     for (const auto& box : platform->Boxes) EXPECT_EQ(box.Title, base::tcvn3(u8"Giới hạn chọn năm")) << box.Text;
-    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(platform->EndPrograms, 1);
+}
+
+// The check itself: one GDI object left behind per action is caught.
+TEST_F(SoakTest, TheLevelCheckCatchesALeakOfOneGdiObjectPerAction) {
+    WarmUp(30);
+    std::vector<HPEN> leaked;
+    soak->AfterAction = [&] { leaked.push_back(CreatePen(PS_SOLID, 1, RGB(1, 2, 3))); };
+    soak->Run(15);
+    const Counts first = Measure();
+    soak->Run(15);
+    const Counts second = Measure();
+    const testing::AssertionResult level = Level(first, second);
+    EXPECT_FALSE(level);
+    EXPECT_NE(std::string(level.message()).find("GDI objects"), std::string::npos) << level.message();
+    EXPECT_EQ(second.Gdi - first.Gdi, 15);
+    for (HPEN pen : leaked) DeleteObject(pen);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     int EndPrograms = 0;
     int AllUnloaded = 0;
     forms::Date TodayDate{2026, 6, 8};
+    // How far the next midnight is; an hour unless a test brings it closer.
+    UINT MidnightIn = 60u * 60u * 1000u;
     HCURSOR Screen = nullptr;
     std::vector<HMENU> Popups;
     UINT PopupAnswer = 0;
@@ -51,6 +53,7 @@ public:
     }
     void DoEvents() override { forms::Win32Platform().DoEvents(); }
     forms::Date Today() override { return TodayDate; }
+    UINT MillisecondsToMidnight() override { return MidnightIn; }
     void Shell(const std::string& commandLine, int) override { Shells.push_back(commandLine); }
     void EndProgram() override { ++EndPrograms; }
     UINT TrackPopup(HMENU menu, HWND owner, POINT at) override {

@@ -12,6 +12,7 @@
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "drawn_colours.h"
 #include "test_platform.h"
 
 namespace testwin {

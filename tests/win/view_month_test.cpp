@@ -16,9 +16,11 @@ namespace {
 
 using base::tcvn3;
 using testwin::CalendarTest;
+using testwin::DrawnText;
+using testwin::GridGround;
+using testwin::SelectedFill;
 
 constexpr COLORREF kBlueRef = RGB(0, 0, 255);
-constexpr COLORREF kRedRef = RGB(255, 0, 0);
 constexpr COLORREF kBlackRef = RGB(0, 0, 0);
 constexpr COLORREF kLightGreyRef = RGB(224, 224, 224);
 constexpr COLORREF kDarkRedRef = RGB(128, 0, 0);
@@ -225,7 +227,8 @@ TEST_F(ViewTexts, TheHeaderNamesMondayToSundayWithWeekendColours) {
             EXPECT_EQ(drawn[k].Text, (*c.names)[k]) << "mode " << c.mode << " column " << k + 1;
             EXPECT_EQ(drawn[k].Font.Size, c.size);
             EXPECT_FALSE(drawn[k].Font.Bold);
-            EXPECT_EQ(drawn[k].Color, k == 5 ? kBlueRef : k == 6 ? kRedRef : kBlackRef);
+            EXPECT_EQ(drawn[k].Color, DrawnText(k == 5 ? shell::kBlue : k == 6 ? shell::kRed : shell::kBlack,
+                                                shell::kHeaderYellow));
             // Each name is centred in its column.
             p.FontName("ABC Sans Serif");
             p.FontSize(c.size);
@@ -276,13 +279,14 @@ protected:
 TEST_F(ViewLooks, PlainCellsColourWeekendsNeighboursAndToday) {
     // June 2026: the 1st is a Monday (cell 8), today the 8th (cell 15).
     ASSERT_EQ(form->IndexToday, 15);
-    const COLORREF grey = GetSysColor(COLOR_INACTIVECAPTION);
-    const COLORREF info = GetSysColor(COLOR_INFOBK);
+    const COLORREF info = GridGround();
+    const COLORREF grey = DrawnText(forms::SystemColor(COLOR_INACTIVECAPTION), info);
+    const COLORREF red = DrawnText(shell::kRed, info);
     struct Case {
         int cell;
         COLORREF text, fill;
     } cases[] = {
-        {16, kBlackRef, info},      {13, kBlueRef, info},   {14, kRedRef, info},
+        {16, kBlackRef, info},      {13, kBlueRef, info},   {14, red, info},
         {6, grey, info},            {7, grey, info},        {40, grey, info},
         {15, kLightGreyRef, kDarkRedRef},
     };
@@ -293,13 +297,13 @@ TEST_F(ViewLooks, PlainCellsColourWeekendsNeighboursAndToday) {
     }
     // The texts really are there in those colours.
     EXPECT_GT(PixelsOf(13, kBlueRef), 5);
-    EXPECT_GT(PixelsOf(14, kRedRef), 5);
+    EXPECT_GT(PixelsOf(14, red), 5);
     EXPECT_GT(PixelsOf(15, kLightGreyRef), 5);
 }
 
 TEST_F(ViewLooks, TheSelectedLookFillsWithHighlightAndWritesYellowExceptGreyAndToday) {
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    const COLORREF grey = GetSysColor(COLOR_INACTIVECAPTION);
+    const COLORREF highlight = SelectedFill();
+    const COLORREF grey = DrawnText(forms::SystemColor(COLOR_INACTIVECAPTION), highlight);
     struct Case {
         int cell;
         COLORREF text, fill;
@@ -323,7 +327,7 @@ TEST_F(ViewLooks, TheSelectedLookFillsWithHighlightAndWritesYellowExceptGreyAndT
 }
 
 TEST_F(ViewLooks, TheFocusFrameIsDrawnWithTheFocusAndGoesWhenItIsLost) {
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF highlight = SelectedFill();
     form->flagFocus = -1;
     form->IndexFocus = 16;
     form->FillNgay(16, 1);

@@ -4,13 +4,17 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/contrast.h"
 #include "base/tcvn3.h"
+#include "forms/colors.h"
 #include "view_fixture.h"
 #include "winsvc/tooltip.h"
 #include "winsvc_test_support.h"
 
 namespace testwin {
 namespace {
+
+constexpr COLORREF kTipBack = 0x00FFE0C0;  // the tips' light blue
 
 using base::tcvn3;
 using winsvc_test::PumpUntil;
@@ -135,14 +139,18 @@ TEST_F(DayTooltips, HoverTracksTheCellUnderThePointer) {
         EXPECT_EQ(form->picCalendar.MousePointer(), c.index ? forms::kPointerCustom : forms::kPointerDefault);
         if (c.index) {
             EXPECT_EQ(form->objToolTip().ItemID(), c.index - 1);
-            EXPECT_EQ(form->objToolTip().TxtColor(), static_cast<int32_t>(Rec(c.index).DayColor));
+            EXPECT_EQ(form->objToolTip().TxtColor(),
+                      static_cast<int32_t>(forms::Readable(Rec(c.index).DayColor, kTipBack).text));
         }
     }
-    // Saturday blue, Sunday red.
+    // Saturday blue; Sunday red, darkened until it reads on the light blue.
     form->OnPicCalendarMouseMove(0, 0, 5 * cw + 5, 30);
     EXPECT_EQ(form->objToolTip().TxtColor(), 0x00FF0000);
     form->OnPicCalendarMouseMove(0, 0, 6 * cw + 5, 30);
-    EXPECT_EQ(form->objToolTip().TxtColor(), 0x000000FF);
+    const auto sunday = static_cast<COLORREF>(form->objToolTip().TxtColor());
+    EXPECT_EQ(sunday & 0xFFFF00u, 0u) << "red";
+    EXPECT_GE(base::ContrastRatio(sunday, kTipBack), 4.5);
+    EXPECT_LT(base::ContrastRatio(sunday, kTipBack), 4.7) << "no darker than needed";
 }
 
 // The window starts without its tooltip, and so without the tooltip's thread

@@ -109,8 +109,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, SubclassTest, testing::Values(Kind::kPlain, Kind::kForms),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             return info.param == Kind::kForms ? std::string("Forms") : std::string("Plain");
+                         [](const testing::TestParamInfo<Kind>& p) {
+                             return p.param == Kind::kForms ? std::string("Forms") : std::string("Plain");
                          });
 
 TEST(SubclassNames, HandleTextIsTheSignedDecimalOfTheHandle) {
@@ -319,7 +319,7 @@ TEST_P(SubclassTest, ADestroyedWindowTakesItsSubscriptionsWithIt) {
 // window's own handling would start.
 TEST(SubclassForms, ALaterWatchSeesTheMessageWhereTheWindowsOwnHandlingStarts) {
     struct Watcher final : forms::MessageWatch {
-        bool Watch(forms::Window&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
+        bool Watch(forms::WatchChain&, HWND, UINT msg, WPARAM, LPARAM, LRESULT&) override {
             if (msg == kMsgA) events.push_back("watch");
             return false;
         }
@@ -334,7 +334,7 @@ TEST(SubclassForms, ALaterWatchSeesTheMessageWhereTheWindowsOwnHandlingStarts) {
     for (const auto& [response, order] : cases) {
         Client a("A", response);
         winsvc::AttachMessage(&a, hwnd, kMsgA);
-        window.Watch(hwnd, &watcher);
+        forms::Watch(hwnd, &watcher);
         events.clear();
         SendMessageA(hwnd, kMsgA, 0, 0);
         EXPECT_EQ(events, order) << response;
@@ -343,7 +343,7 @@ TEST(SubclassForms, ALaterWatchSeesTheMessageWhereTheWindowsOwnHandlingStarts) {
         events.clear();
         EXPECT_EQ(SendMessageA(hwnd, kMsgA, 0, 0), 1001);
         EXPECT_EQ(events, (std::vector<std::string>{"watch", "own"}));
-        window.Unwatch(&watcher);
+        forms::Unwatch(hwnd, &watcher);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/text.h"
+#include "shell/frm_calendar.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
 #include "winsvc/tooltip.h"
@@ -359,16 +360,7 @@ TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
     const bool fontAdded = forms::EnsureAbcFont();
     clsToolTip tip;
     TitleSpy spy(tip.hWnd());
-    tip.BkColor(0x00FFE0C0);
-    tip.Alignment(1);
-    tip.ShowMode(16);
-    tip.IconTT(1);
-    tip.DelayTime(1000);
-    tip.VisibleTime(15000);
-    forms::FontDesc font;
-    font.Name = "ABC Sans Serif";
-    font.Size = 10;
-    tip.Font(font);
+    shell::SetUpDayTips(tip);  // as the day grid sets its tips up
 
     const std::string text = base::tcvn3(u8"22 tháng 4 (Thiếu, Nhuận) Năm Bính Ngọ\r\n(Ngày Giáp Tý, tháng Quý Tỵ)");
     const std::string title = base::tcvn3(u8"Thứ Hai 08-06-2026");

@@ -14,7 +14,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(failed 0)
-foreach(name yeartable.rc yeartable.inc yeartable.records.txt)
+foreach(name yeartable.rc yeartable.inc yeartable.records.txt solarterms.inc)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${name}" "${EXPECTED}/${name}"
                   RESULT_VARIABLE different)
   if(different)

@@ -7,7 +7,7 @@ set(YEARTABLE_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
 # Without node every check is still there, and fails saying why.
 if(NOT NODE_EXECUTABLE)
   message(WARNING "node not found: the year table checks will fail")
-  foreach(name yeartable_regenerate yeartable_table yeartable_dump yeartable_oracle yeartable_windres)
+  foreach(name yeartable_regenerate yeartable_table yeartable_dump yeartable_oracle yeartable_terms yeartable_windres)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -P ${YEARTABLE_DIR}/no-node.cmake)
     set_tests_properties(${name} PROPERTIES LABELS yeartable)
   endforeach()
@@ -29,7 +29,11 @@ add_test(NAME yeartable_dump COMMAND ${NODE_EXECUTABLE} ${YEARTABLE_DIR}/check-d
 # 1968-2049 against an independent implementation of the Vietnamese calendar.
 add_test(NAME yeartable_oracle COMMAND ${NODE_EXECUTABLE} ${YEARTABLE_DIR}/check-oracle.mjs ${YEARTABLE_RESOURCES})
 
-set_tests_properties(yeartable_regenerate yeartable_table yeartable_dump yeartable_oracle PROPERTIES LABELS yeartable)
+# The solar terms of 1900-2049 against two independent computations, as UTC moments.
+add_test(NAME yeartable_terms COMMAND ${NODE_EXECUTABLE} ${YEARTABLE_DIR}/check-terms.mjs ${YEARTABLE_RESOURCES})
+
+set_tests_properties(yeartable_regenerate yeartable_table yeartable_dump yeartable_oracle yeartable_terms
+                     PROPERTIES LABELS yeartable)
 
 # The string table as GNU windres compiles it holds the same bytes.
 find_program(YEARTABLE_WINDRES NAMES x86_64-w64-mingw32-windres i686-w64-mingw32-windres windres)

@@ -16,9 +16,44 @@ function SinD(deg) {
 
 // ΔT = TT − UT in seconds at the decimal year y.
 // Espenak & Meeus, "Five Millennium Canon of Solar Eclipses" (NASA TP-2006-214141),
-// polynomial expressions for ΔT, the pieces from 1941 to 2150.
+// polynomial expressions for ΔT, the pieces from -500 to 2150.
 export function DeltaT(y) {
-  if (y < 1941) throw new RangeError(`ΔT is not tabulated here before 1941 (${y})`);
+  if (y < -500) throw new RangeError(`ΔT is not tabulated here before -500 (${y})`);
+  if (y < 500) {
+    const u = y / 100;
+    return 10583.6 - 1014.41 * u + 33.78311 * u ** 2 - 5.952053 * u ** 3 - 0.1798452 * u ** 4
+      + 0.022174192 * u ** 5 + 0.0090316521 * u ** 6;
+  }
+  if (y < 1600) {
+    const u = (y - 1000) / 100;
+    return 1574.2 - 556.01 * u + 71.23472 * u ** 2 + 0.319781 * u ** 3 - 0.8503463 * u ** 4
+      - 0.005050998 * u ** 5 + 0.0083572073 * u ** 6;
+  }
+  if (y < 1700) {
+    const t = y - 1600;
+    return 120 - 0.9808 * t - 0.01532 * t ** 2 + t ** 3 / 7129;
+  }
+  if (y < 1800) {
+    const t = y - 1700;
+    return 8.83 + 0.1603 * t - 0.0059285 * t ** 2 + 0.00013336 * t ** 3 - t ** 4 / 1174000;
+  }
+  if (y < 1860) {
+    const t = y - 1800;
+    return 13.72 - 0.332447 * t + 0.0068612 * t ** 2 + 0.0041116 * t ** 3 - 0.00037436 * t ** 4
+      + 0.0000121272 * t ** 5 - 0.0000001699 * t ** 6 + 0.000000000875 * t ** 7;
+  }
+  if (y < 1900) {
+    const t = y - 1860;
+    return 7.62 + 0.5737 * t - 0.251754 * t ** 2 + 0.01680668 * t ** 3 - 0.0004473624 * t ** 4 + t ** 5 / 233174;
+  }
+  if (y < 1920) {
+    const t = y - 1900;
+    return -2.79 + 1.494119 * t - 0.0598939 * t ** 2 + 0.0061966 * t ** 3 - 0.000197 * t ** 4;
+  }
+  if (y < 1941) {
+    const t = y - 1920;
+    return 21.20 + 0.84493 * t - 0.076100 * t ** 2 + 0.0020936 * t ** 3;
+  }
   if (y < 1961) {
     const t = y - 1950;
     return 29.07 + 0.407 * t - (t * t) / 233 + (t * t * t) / 2547;
@@ -214,7 +249,10 @@ function SumSeries(series, tau) {
   let power = 1;
   for (const terms of series) {
     let sum = 0;
-    for (const [a, b, c] of terms) sum += a * Math.cos(b + c * tau);
+    for (let i = 0; i < terms.length; i++) {
+      const term = terms[i];
+      sum += term[0] * Math.cos(term[1] + term[2] * tau);
+    }
     total += sum * power;
     power *= tau;
   }

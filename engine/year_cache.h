@@ -1,0 +1,70 @@
+// The years of the year table laid out once: for each year, its lunar months
+// and the lunar date and names of every day of the solar year, as the day
+// pipeline computes them.  Day objects given a cache read their lunar date
+// from it and share its layouts; day objects without one lay their year out
+// themselves, with the same result.
+//
+// Owner and lifetime: the program owns one cache for its whole run (the shell
+// makes it before the first day object and drops it last); tests and tools
+// make their own.  A day object keeps a plain pointer to the cache it was
+// given, so the cache must outlive every day object made with it; the layouts
+// themselves are reference counted and stay with the days that hold them.
+// A cache serves one thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lunar_month.h"
+#include "yeartable.h"
+
+namespace engine {
+
+// One day of a table year as the pipeline computes it, for a day whose solar
+// month is `monthSC`; `day` is 0 where the table has no entry.
+struct TabledDay {
+    uint8_t monthSC = 0, day = 0, month = 0;
+    bool leap = false;
+    int32_t yearLC = 0;
+    const std::string* kind = nullptr;
+    const std::string* yearCC = nullptr;
+    const std::string* monthCC = nullptr;
+};
+
+// A year of the table laid out: the record it was made from, its months and
+// its days by day of the year from 0.
+struct TableYear {
+    std::shared_ptr<const std::string> record;
+    std::shared_ptr<MonthLayout> layout;
+    std::array<TabledDay, 366> byDay;
+};
+
+class YearCache {
+public:
+    YearCache();
+    ~YearCache();
+    YearCache(const YearCache&) = delete;
+    YearCache& operator=(const YearCache&) = delete;
+
+    // The laid-out year when `record` is the current table's record of
+    // `year`, made at its first use; nullptr for any other record, a year
+    // outside the table or a record that cannot be laid out.
+    const TableYear* Find(int32_t year, const std::string& record) {
+        if (year < kFirstYear || year > kLastYear) return nullptr;
+        const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
+        return t && t->record.get() == &record ? t : Make(year, record);
+    }
+
+    // How many years are laid out.
+    int Count() const noexcept;
+
+private:
+    const TableYear* Make(int32_t year, const std::string& record);
+
+    std::vector<std::unique_ptr<TableYear>> years_;
+};
+
+}  // namespace engine

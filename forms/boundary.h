@@ -1,0 +1,37 @@
+// The edge where Windows calls into the program: window, subclass and hook
+// procedures, timer and enumeration callbacks.  Windows' own code lies
+// between such a call and the message loop, so an exception must never
+// unwind out of one; each of them catches there and reports.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+namespace forms {
+
+// Reports the exception being handled (call it inside a catch block) in the
+// run-time error box, as a routine that catches its own errors does.  An
+// error raised while that box is up (a paint or a timer of the same fault,
+// run by the box's own message loop) is not shown a second time.  Never
+// throws.
+void ReportUncaught() noexcept;
+
+// Runs `body` for an entry from Windows and returns its result; when it
+// throws, the error is reported and `fallback()` answers instead.
+template <class Body, class Fallback>
+auto AtBoundary(Body&& body, Fallback&& fallback) noexcept -> decltype(body()) {
+    using Result = decltype(body());
+    try {
+        return std::forward<Body>(body)();
+    } catch (...) {
+        ReportUncaught();
+    }
+    try {
+        return std::forward<Fallback>(fallback)();
+    } catch (...) {
+        ReportUncaught();
+    }
+    if constexpr (!std::is_void_v<Result>) return Result{};
+}
+
+}  // namespace forms

@@ -1,0 +1,112 @@
+#include "shell/export_command.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "userdates/ical.h"
+#include "winsvc/date_store.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char kUsage[] =
+    "Cách dùng: oskadel.exe --export-ics TỆP NĂM_ĐẦU NĂM_CUỐI [--festivals]\n"
+    "  (năm từ 1 đến 2049, NĂM_ĐẦU không lớn hơn NĂM_CUỐI)";
+
+bool ParseYear(const std::wstring& text, int& year) {
+    if (text.empty() || text.size() > 4) return false;
+    year = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') return false;
+        year = year * 10 + (c - L'0');
+    }
+    return year >= userdates::kFirstYear && year <= userdates::kLastYear;
+}
+
+std::string Stamp() {
+    SYSTEMTIME t;
+    GetSystemTime(&t);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04u%02u%02uT%02u%02u%02uZ", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+                  t.wSecond);
+    return buffer;
+}
+
+}  // namespace
+
+bool IsExportCommand(const std::vector<std::wstring>& args) { return args.size() >= 2 && args[1] == L"--export-ics"; }
+
+int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& storePath,
+                     const std::function<void(const std::string&)>& say) {
+    int first = 0, last = 0;
+    bool festivals = false;
+    if (args.size() == 6 && args[5] == L"--festivals") festivals = true;
+    if ((args.size() != 5 && !festivals) || args[2].empty()) {
+        say(std::string("Thiếu hoặc thừa tham số.\n") + kUsage);
+        return 2;
+    }
+    if (!ParseYear(args[3], first) || !ParseYear(args[4], last)) {
+        say(std::string("Năm phải là một số từ 1 đến 2049.\n") + kUsage);
+        return 2;
+    }
+    if (first > last) {
+        say(std::string("Năm đầu lớn hơn năm cuối.\n") + kUsage);
+        return 2;
+    }
+
+    winsvc::DateStore store(storePath);
+    if (!store.Load()) {
+        say(store.TakeMessage());
+        return 3;
+    }
+    // Lines that cannot be read are kept in the store; the export goes on
+    // with the dates that can.
+    if (std::string note = store.TakeMessage(); !note.empty()) say(note);
+
+    userdates::YearTables tables;
+    const std::vector<userdates::IcsEvent> further =
+        festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
+    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, Stamp(), tables);
+    if (const unsigned long e = winsvc::WriteFileAtomically(args[2], ics, false)) {
+        say("Không ghi được tệp " + winsvc::Utf8FromWide(args[2]) + ": " + winsvc::SaveErrorReason(e) + ".");
+        return 4;
+    }
+    return 0;
+}
+
+std::vector<std::wstring> CommandLineArgs() {
+    int count = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> args;
+    if (!argv) return args;
+    for (int i = 0; i < count; ++i) args.emplace_back(argv[i]);
+    LocalFree(argv);
+    return args;
+}
+
+// A program of the windows subsystem has no console of its own: it writes
+// to the error output it was given (a file or a pipe, as UTF-8), or to the
+// console of the command prompt that started it.
+void SayOnStandardError(const std::string& text) {
+    const std::string line = text + "\n";
+    HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+        h = GetStdHandle(STD_ERROR_HANDLE);
+        if (h == nullptr || h == INVALID_HANDLE_VALUE)
+            h = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return;
+    }
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(h, &mode)) {
+        const std::wstring wide = winsvc::WideFromUtf8(line);
+        WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    } else {
+        WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,193 @@
+// Every text of the main window reads on its ground under the running colour
+// scheme: the ink of each text surface, measured from the screen, has a
+// contrast of at least 4.5:1 against the surface's background.  The test
+// command runs these tests under Wine's default scheme with the other Win32
+// tests and again under the classic scheme, Windows 10's defaults and a
+// high-contrast black scheme (tests/win/scheme_matrix.sh sets them in the
+// prefix; OSKADEL_TEST_SCHEME names the one a run must see).  Screenshots go
+// to artifacts/scheme-<name>-*.bmp.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/contrast.h"
+#include "forms/colors.h"
+#include "shell/frm_calendar.h"
+#include "shell/start.h"
+#include "test_platform.h"
+#include "winsvc_test_support.h"
+
+namespace {
+
+std::string SchemeName() {
+    const char* s = std::getenv("OSKADEL_TEST_SCHEME");
+    return s && *s ? s : "wine";
+}
+
+// The screen's pixels of a rectangle (screen coordinates), as COLORREFs.
+struct Shot {
+    RECT at{};
+    int w = 0, h = 0;
+    std::vector<COLORREF> px;
+    COLORREF At(int x, int y) const { return px[static_cast<size_t>(y - at.top) * w + (x - at.left)]; }
+};
+
+Shot GrabScreen(const RECT& r) {
+    Shot s;
+    s.at = r;
+    s.w = r.right - r.left;
+    s.h = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, s.w, s.h);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, s.w, s.h, screen, r.left, r.top, SRCCOPY);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) s.px.push_back(GetPixel(mem, x, y));
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return s;
+}
+
+RECT ScreenRectOfClient(HWND hwnd, RECT client) {
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+RECT ClientOnScreen(HWND hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return ScreenRectOfClient(hwnd, rc);
+}
+
+struct Measure {
+    COLORREF back = 0, ink = 0;
+    double contrast = 0;
+    int inkPixels = 0;
+};
+
+// The most frequent colour of the area is its ground; its ink is the pixel
+// of highest contrast against it.
+Measure MeasureText(const Shot& shot, const RECT& area) {
+    std::map<COLORREF, int> counts;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) ++counts[shot.At(x, y)];
+    Measure m;
+    int most = -1;
+    for (const auto& [c, n] : counts)
+        if (n > most) m.back = c, most = n;
+    for (const auto& [c, n] : counts) {
+        if (c == m.back) continue;
+        m.inkPixels += n;
+        const double r = base::ContrastRatio(c, m.back);
+        if (r > m.contrast) m.contrast = r, m.ink = c;
+    }
+    return m;
+}
+
+std::string Hex(COLORREF c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return buf;
+}
+
+}  // namespace
+
+TEST(ColorSchemes, EveryTextReadsOnItsGround) {
+    const std::string scheme = SchemeName();
+    if (scheme == "hc-black") forms::SimulateHighContrast(!forms::HighContrast());
+    // A colour that tells each scheme set by the matrix run.
+    const struct {
+        const char* name;
+        int index;
+        COLORREF value;
+    } marks[] = {{"classic", COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+                 {"win10", COLOR_INACTIVECAPTION, RGB(191, 205, 219)},
+                 {"hc-black", COLOR_WINDOW, RGB(0, 0, 0)}};
+    for (const auto& mark : marks) {
+        if (scheme == mark.name) {
+            ASSERT_EQ(GetSysColor(mark.index), mark.value) << "the prefix's colours are not the " << scheme << " scheme";
+        }
+    }
+
+    testwin::PlatformScope platform;
+    // 10 June 2026, a Wednesday: the grid shows May's last days, June with
+    // today, and July's first days.
+    platform->TodayDate = {2026, 6, 10};
+    shell::Main();
+    shell::frmCalendar& form = *shell::MainForm();
+    form.Move(form.Left(), form.Top(), 9120, 7005);
+    SetForegroundWindow(form.hWnd());
+    // 3 June selected, so that the selected look, today and plain days all show.
+    form.IndexHover = 10;
+    form.SelectNgay();
+    winsvc_test::PumpUntil(300);
+
+    RECT window;
+    GetWindowRect(form.hWnd(), &window);
+    winsvc_test::SaveScreenBmp(window, winsvc_test::ArtifactsDir() + "/scheme-" + scheme + "-window.bmp");
+    const Shot shot = GrabScreen(window);
+
+    struct Surface {
+        std::string name;
+        RECT area;
+    };
+    std::vector<Surface> surfaces;
+    const auto editOf = [](HWND combo) { return FindWindowExA(combo, nullptr, "Edit", nullptr); };
+    surfaces.push_back({"month field", ClientOnScreen(editOf(form.cboThang.hWnd()))});
+    surfaces.push_back({"year field", ClientOnScreen(editOf(form.cboNam.hWnd()))});
+    surfaces.push_back({"first year", ClientOnScreen(form.txtTuNam.hWnd())});
+    surfaces.push_back({"last year", ClientOnScreen(form.txtDenNam.hWnd())});
+    surfaces.push_back({"banner", ClientOnScreen(form.picToday.hWnd())});
+    const HWND grid = form.picCalendar.hWnd();
+    const auto cell = [&](int16_t i) { return ScreenRectOfClient(grid, form.CellRect(i)); };
+    // June 2026 starts on a Monday, so a whole week of May comes first:
+    // 1 June is cell 8, 10 June cell 17, 1 July cell 38.
+    const struct {
+        const char* name;
+        int16_t index;
+    } cells[] = {{"last month", 2},  {"last month Sunday", 7}, {"plain day", 9},  {"selected day", 10},
+                 {"Saturday", 13},   {"Sunday", 14},           {"today", 17},     {"next month", 40}};
+    for (const auto& c : cells) surfaces.push_back({c.name, cell(c.index)});
+    // The weekday header: the band above the first row, column by column.
+    RECT first = form.CellRect(1);
+    for (int k = 0; k < 7; ++k) {
+        const RECT col = form.CellRect(static_cast<int16_t>(k + 1));
+        RECT band{col.left, 2, col.right, first.top - 3};
+        surfaces.push_back({"header " + std::to_string(k + 1), ScreenRectOfClient(grid, band)});
+    }
+
+    for (const Surface& s : surfaces) {
+        RECT a = s.area;
+        ASSERT_TRUE(a.left >= window.left && a.right <= window.right && a.top >= window.top && a.bottom <= window.bottom)
+            << s.name;
+        const Measure m = MeasureText(shot, a);
+        EXPECT_GT(m.inkPixels, 4) << s.name << ": no text";
+        EXPECT_GE(m.contrast, base::kReadableContrast)
+            << scheme << ": " << s.name << " " << Hex(m.ink) << " on " << Hex(m.back);
+    }
+
+    // The slider's number of years, in its bar.
+    form.ShowProgress(shell::frmCalendar::kSliderNone);
+    winsvc_test::PumpUntil(200);
+    const RECT track = ClientOnScreen(form.picProgress.hWnd());
+    winsvc_test::SaveScreenBmp(track, winsvc_test::ArtifactsDir() + "/scheme-" + scheme + "-slider.bmp");
+    const Shot slider = GrabScreen(track);
+    // The bar spans the years 1800 to 2010 of a track of 1 to 2049.
+    const int w = track.right - track.left, h = track.bottom - track.top;
+    const RECT bar{track.left + w * 1830 / 2048, track.top + 3, track.left + w * 1980 / 2048, track.top + h - 5};
+    const Measure m = MeasureText(slider, bar);
+    EXPECT_GT(m.inkPixels, 4) << "slider: no number";
+    EXPECT_GE(m.contrast, base::kReadableContrast) << scheme << ": slider count " << Hex(m.ink) << " on " << Hex(m.back);
+
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    forms::SimulateHighContrast(false);
+}

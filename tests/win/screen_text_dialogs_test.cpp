@@ -1,0 +1,113 @@
+// What the "Đến ngày" dialog and the keys list show: each label's and
+// button's pixels against a reference rendering of the expected Unicode text
+// in the font the window draws with (after checking that the font has every
+// letter).  Run under code pages 1252 and 1258, as the other screen tests.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "base/tcvn3.h"
+#include "forms/font_desc.h"
+#include "forms/text.h"
+#include "nav/frm_goto.h"
+#include "nav/frm_keys.h"
+#include "screen_support.h"
+#include "shell/start.h"
+#include "test_platform.h"
+#include "winsvc_test_support.h"
+
+namespace {
+
+using screentest::Ink;
+using screentest::InkOf;
+using testwin::Pump;
+
+std::wstring W(std::u8string_view utf8) { return screentest::Utf16(screentest::Utf8(utf8)); }
+
+// The text's ink as a static control or a button lays it out (DrawText: an
+// "&" marks the next letter and is not drawn itself).
+Ink ReferenceInk(HFONT font, const std::wstring& text) {
+    screentest::Canvas canvas(1200, 80);
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    SetTextColor(canvas.Dc(), RGB(0, 0, 0));
+    RECT r{8, 8, 1190, 70};
+    DrawTextW(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_SINGLELINE);
+    SelectObject(canvas.Dc(), old);
+    return InkOf(screentest::Pixels{canvas.Width(), canvas.Height(), canvas.Pixels()}, 0xFFFFFF);
+}
+
+// A label or button reads `text`: its ink is the reference's, and its font
+// has every letter of it.
+void ExpectReads(HWND hwnd, const std::wstring& text, bool button, const std::string& artifact) {
+    const std::string what = forms::FromWide(text, forms::TextFace::Unicode);
+    HFONT font = screentest::FontOfWindow(hwnd);
+    EXPECT_EQ(screentest::MissingGlyphs(font, text), L"") << base::tcvn3_to_utf8(what);
+    const screentest::Pixels drawn = screentest::PrintOf(hwnd);
+    const RECT area = button ? RECT{4, 4, drawn.width - 4, drawn.height - 4} : RECT{0, 0, drawn.width, drawn.height};
+    const Ink ink = InkOf(drawn, drawn.At(area.left, area.top), area);
+    const Ink expected = ReferenceInk(font, text);
+    EXPECT_FALSE(expected.Empty()) << base::tcvn3_to_utf8(what);
+    EXPECT_EQ(ink, expected) << base::tcvn3_to_utf8(what) << "\ndrawn:\n"
+                             << screentest::Show(ink) << "expected:\n"
+                             << screentest::Show(expected);
+    if (ink != expected) screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/" + artifact + "-failed.bmp");
+}
+
+std::wstring WindowTextW(HWND hwnd) {
+    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    s.resize(static_cast<size_t>(GetWindowTextW(hwnd, s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+void TypeW(HWND target, std::u8string_view utf8) {
+    for (const wchar_t c : W(utf8)) SendMessageW(target, WM_CHAR, c, 1);
+    Pump();
+}
+
+TEST(ScreenTextDialogs, GoToDialogReadsInVietnamese) {
+    testwin::PlatformScope platform;
+    shell::InitTenThu();
+    nav::frmGoTo dialog(739776);  // 8 June 2026
+    dialog.Show();
+    Pump();
+    EXPECT_EQ(WindowTextW(dialog.hWnd()), W(u8"Đến ngày"));
+    TypeW(dialog.txtLunar.hWnd(), u8"15/4n/2020");
+    const struct {
+        HWND hwnd;
+        std::wstring text;
+    } texts[] = {
+        {dialog.lblSolar.hWnd(), W(u8"&Dương lịch:")},
+        {dialog.lblSolarHint.hWnd(), W(u8"ngày-tháng-năm")},
+        {dialog.lblLunar.hWnd(), W(u8"Âm &lịch:")},
+        {dialog.lblLunarHint.hWnd(), W(u8"ngày/tháng/năm, 4n: tháng 4 nhuận")},
+        {dialog.lblResult.hWnd(), W(u8"Dương lịch: 06-06-2020")},
+        {dialog.lblDays.hWnd(), W(u8"Thứ Bảy, đã qua 2.193 ngày")},
+        {dialog.cmdGo.hWnd(), W(u8"&Xem")},
+        {dialog.cmdClose.hWnd(), W(u8"Đóng")},
+    };
+    for (const auto& t : texts)
+        ExpectReads(t.hwnd, t.text, t.hwnd == dialog.cmdGo.hWnd() || t.hwnd == dialog.cmdClose.hWnd(), "goto");
+
+    // The messages too.
+    TypeW(dialog.txtSolar.hWnd(), u8"29-02-2026");
+    ExpectReads(dialog.lblResult.hWnd(), W(u8"tháng 2 năm 2026 chỉ có 28 ngày"), false, "goto-message");
+}
+
+TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
+    testwin::PlatformScope platform;
+    nav::frmKeys keys;
+    keys.Show();
+    Pump();
+    EXPECT_EQ(WindowTextW(keys.hWnd()), W(u8"Các phím"));
+    for (const auto& line : keys.Lines) {
+        // A letter TCVN3 cannot hold would have become '?' before it was drawn.
+        EXPECT_EQ(line->Caption().find('?'), std::string::npos) << base::tcvn3_to_utf8(line->Caption());
+        ExpectReads(line->hWnd(), forms::ToWide(line->Caption(), forms::TextFace::Unicode), false, "keys");
+    }
+    ExpectReads(keys.cmdClose.hWnd(), W(u8"Đóng"), true, "keys-close");
+}
+
+}  // namespace
