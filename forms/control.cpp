@@ -295,6 +295,15 @@ void WindowControl::ApplyFont() {
     UniqueFont next = CreateFontFor(font_);
     SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
     hfont_ = std::move(next);
+    // An edit field (a text box, or a combo box's field) gives a bitmap face
+    // no margins and a TrueType face half a character each side: with the
+    // TrueType stand-in, a field sized for the bitmap face would clip its text.
+    if (StandsInForBitmapFace(font_)) {
+        wchar_t cls[16] = {};
+        GetClassNameW(hWnd(), cls, 16);
+        HWND edit = lstrcmpiW(cls, L"Edit") == 0 ? hWnd() : FindWindowExW(hWnd(), nullptr, L"Edit", nullptr);
+        if (edit) SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+    }
 }
 
 // The focus reactions follow the form's active control: moving between the

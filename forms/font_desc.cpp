@@ -56,11 +56,13 @@ Extent Measure(const LOGFONTW& lf) {
 // no taller than the bitmap face's text at 96 DPI times the scale: the
 // fields and cells, made for the bitmap face's metrics, hold it as they did.
 // At 96 DPI nothing changes.
+bool IsBitmapFace(const std::wstring& face) { return face == L"MS Sans Serif" || face == L"Small Fonts"; }
+
 void ScaleBitmapFace(LOGFONTW& lf, double points) {
     const int dpi = ScreenDpi();
     if (dpi <= kDesignDpi) return;
     const std::wstring face = lf.lfFaceName;
-    if (face != L"MS Sans Serif" && face != L"Small Fonts") return;
+    if (!IsBitmapFace(face)) return;
     LOGFONTW bitmap = lf;
     bitmap.lfHeight = FontHeightForPoints(points, kDesignDpi);
     bitmap.lfOutPrecision = OUT_RASTER_PRECIS;
@@ -82,6 +84,10 @@ void ScaleBitmapFace(LOGFONTW& lf, double points) {
 }
 
 }  // namespace
+
+bool StandsInForBitmapFace(const FontDesc& desc) {
+    return ScreenDpi() > kDesignDpi && IsBitmapFace(ToWide(desc.Name, TextFace::Unicode));
+}
 
 int FontHeightPixels(double points) {
     return FontHeightForPoints(points, ScreenDpi());

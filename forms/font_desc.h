@@ -34,6 +34,13 @@ int FontHeightPixels(double points);
 // The same for a given vertical resolution, rounded half to even.
 int FontHeightForPoints(double points, int dpi);
 
+// Whether the font drawn for `desc` at the screen's DPI is a TrueType face
+// standing in for a bitmap face (MS Sans Serif, Small Fonts) above 96 DPI.
+// An edit field gives a TrueType face margins of half a character each side
+// where a bitmap face has none; the fields sized for the bitmap face keep it
+// margin-free (see WindowControl::ApplyFont).
+bool StandsInForBitmapFace(const FontDesc& desc);
+
 // The one LOGFONT builder of the program.
 LOGFONTW LogFontFor(const FontDesc& desc);
 UniqueFont CreateFontFor(const FontDesc& desc);

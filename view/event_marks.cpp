@@ -55,7 +55,10 @@ int EventMarkSize() { return forms::ScalePx(7); }
 
 RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, const forms::Color* outline) {
     RECT drawn{room.right + 1, room.top, room.right + 1, room.top};
-    const int size = std::min<int>(EventMarkSize(), room.bottom - room.top + 1);
+    // In a narrow cell (a long solar text such as "1-1") the mark shrinks to
+    // the corner's room rather than go missing.
+    const int size = std::min<int>({EventMarkSize(), static_cast<int>(room.bottom - room.top + 1),
+                                    static_cast<int>(room.right - room.left + 1)});
     const int minimum = forms::ScalePx(4);
     if (size < minimum) return RECT{};
     const int gap = forms::ScalePx(2);

@@ -31,8 +31,8 @@ int EventMarkSize();
 
 // Draws the marks of the kinds in `kinds` (bit 1 << kind) from the right of
 // `room` (pixels, both corners included) leftwards, in kind order, each a
-// square as high as the room allows up to EventMarkSize and never wider than
-// the room.  A mark that does not fit whole is left out.  With `outline` set,
+// square as high and as wide as the room allows, up to EventMarkSize and no
+// smaller than 4 pixels at 96 DPI.  A mark that does not fit whole is left out.  With `outline` set,
 // each mark is drawn on a one-pixel frame of that colour (on a dark or a
 // highlighted fill).  Returns the rectangle drawn over, right and bottom
 // exclusive (empty when nothing fitted).

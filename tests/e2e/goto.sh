@@ -45,7 +45,6 @@ PID=$!
 wait_main_window
 poll 30 grid_named "Tháng 6 năm 2026"; check "the program shows June 2026" $? "$(a11y grid | head -1)"
 grid=$(grid_window)
-highlight=$(a11y grid | sed -n 's/^highlight //p')
 
 # --- Ctrl+G, a lunar date, Enter -------------------------------------------
 xdotool key ctrl+g
@@ -70,6 +69,11 @@ poll 5 grid_has_keyboard; check "the grid has the keyboard after the dialog" $? 
 xdotool mousemove 0 0; sleep 0.5
 shot went
 read -r l t w h <<< "$(field 3-6 "$cell")"
+# The fill is the highlight colour as the contrast floor draws it (under some
+# schemes not the system colour itself): read it inside the cell's left edge.
+# Only the selected cell has it, so its pixels must span exactly the cell.
+highlight=$(convert "$ART/goto-went.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
+        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
 box=$(highlight_box went "$l" "$t" "$w" "$h" "$highlight")
 [ "$box" = "${w}x${h}+4+4" ]; check "the screen shows the cell in the focus day's colour" $? "highlight at $box, cell ${w}x${h} at $l,$t"
 
