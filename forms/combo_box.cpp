@@ -145,6 +145,21 @@ void ComboBox::RaiseClick() {
     if (Click) Click();
 }
 
+int ComboBox::FieldLack(const std::string& text) const {
+    if (!edit_) return 0;
+    const std::wstring wide = ToWide(text, Face());
+    const WindowDc dc(edit_);
+    const SelectGuard select(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32W(dc.get(), wide.data(), static_cast<int>(wide.size()), &size);
+    const LRESULT margins = SendMessageW(edit_, EM_GETMARGINS, 0, 0);
+    RECT client;
+    GetClientRect(edit_, &client);
+    // One pixel more for the caret after the last letter.
+    const int need = size.cx + LOWORD(margins) + HIWORD(margins) + 1;
+    return need > client.right ? need - client.right : 0;
+}
+
 std::string ComboBox::Text() const {
     return ReadWindowText(hWnd(), Face());
 }

@@ -57,6 +57,9 @@ public:
     void SelLength(int len);
 
     HWND EditWindow() const noexcept { return edit_; }
+    // How many pixels the edit field lacks to show `text` whole in its font
+    // and margins (0 when it fits).
+    int FieldLack(const std::string& text) const;
     bool DroppedDown() const;
     // How far the list drops, in pixels from the control's top.
     int DropHeight() const;

@@ -33,29 +33,22 @@ bool HasTrueType(const std::wstring& face) {
     return known.emplace(face, found).first->second;
 }
 
-struct Extent {
-    int width = 0;   // of the ten digits
-    int height = 0;  // of the cell
-};
-
-Extent Measure(const LOGFONTW& lf) {
+// The height of the font's character cell in pixels (0 when unknown).
+int CellHeight(const LOGFONTW& lf) {
     const UniqueFont font(CreateFontIndirectW(&lf));
-    const HGDIOBJ old = SelectObject(ScreenDc(), font.get());
-    Extent e;
-    SIZE digits = {};
+    const SelectGuard select(ScreenDc(), font.get());
     TEXTMETRICW tm = {};
-    if (GetTextExtentPoint32W(ScreenDc(), L"0123456789", 10, &digits) && GetTextMetricsW(ScreenDc(), &tm))
-        e = {digits.cx, tm.tmHeight};
-    SelectObject(ScreenDc(), old);
-    return e;
+    return GetTextMetricsW(ScreenDc(), &tm) ? tm.tmHeight : 0;
 }
 
 // Above 96 DPI the bitmap faces "MS Sans Serif" and "Small Fonts" stop
 // growing: their largest sizes are made for 96 DPI.  They are replaced there
-// by TrueType faces of the same design, sized so that the text is as wide and
-// no taller than the bitmap face's text at 96 DPI times the scale: the
-// fields and cells, made for the bitmap face's metrics, hold it as they did.
-// At 96 DPI nothing changes.
+// by TrueType faces of the same design, sized so that their character cell
+// is as high as the bitmap face's at 96 DPI times the scale: the text grows
+// with everything around it.  The TrueType twin is a little wider for its
+// height; the fields hold it because it keeps the bitmap face's margin-free
+// edit fields (WindowControl::ApplyFont), which the display-scale tests
+// check at 120, 144 and 192 DPI.  At 96 DPI nothing changes.
 bool IsBitmapFace(const std::wstring& face) { return face == L"MS Sans Serif" || face == L"Small Fonts"; }
 
 void ScaleBitmapFace(LOGFONTW& lf, double points) {
@@ -66,21 +59,19 @@ void ScaleBitmapFace(LOGFONTW& lf, double points) {
     LOGFONTW bitmap = lf;
     bitmap.lfHeight = FontHeightForPoints(points, kDesignDpi);
     bitmap.lfOutPrecision = OUT_RASTER_PRECIS;
-    const Extent at96 = Measure(bitmap);
+    const int at96 = CellHeight(bitmap);
     // The same face when it has a TrueType member (Wine's), else Windows'
     // TrueType twin of MS Sans Serif, whose design Small Fonts shares too.
     if (!HasTrueType(face)) lstrcpynW(lf.lfFaceName, L"Microsoft Sans Serif", LF_FACESIZE);
     lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     constexpr int kProbe = 100;
     lf.lfHeight = -kProbe;
-    const Extent probe = Measure(lf);
-    if (at96.width <= 0 || probe.width <= 0 || probe.height <= 0) {
+    const int probe = CellHeight(lf);
+    if (at96 <= 0 || probe <= 0) {
         lf.lfHeight = FontHeightForPoints(points, dpi);
         return;
     }
-    const double byWidth = static_cast<double>(kProbe) * at96.width * dpi / kDesignDpi / probe.width;
-    const double byHeight = static_cast<double>(kProbe) * at96.height * dpi / kDesignDpi / probe.height;
-    lf.lfHeight = -static_cast<LONG>(std::floor(std::min(byWidth, byHeight)));
+    lf.lfHeight = -static_cast<LONG>(std::floor(static_cast<double>(kProbe) * at96 * dpi / kDesignDpi / probe));
 }
 
 }  // namespace

@@ -46,7 +46,15 @@ void frmCalendar::OnPicCalendarNenResize() {
     const double swn = picCalendarNen.ScaleWidth();
     const double shn = picCalendarNen.ScaleHeight();
 
-    Step([&] { cboNam.Width(tppx * ScalePx(55)); });
+    // Above 96 DPI the year's TrueType face is a little wider for its height
+    // than the bitmap face the field was made for: the field widens by what
+    // its text lacks (an entry is a blank and four digits, all digits equally
+    // wide).
+    Step([&] {
+        cboNam.Width(tppx * ScalePx(55));
+        const int lack = cboNam.FieldLack(" 0000");
+        if (lack > 0) cboNam.Width(tppx * (ScalePx(55) + lack));
+    });
     Step([&] { cboThang.Width(tppx * ScalePx(105)); });
     Step([&] { picGHNam.Height(330); });
     // The bar is as high as the span frame in whole pixels, and 2 more.

@@ -191,3 +191,40 @@ TEST(ColorSchemes, EveryTextReadsOnItsGround) {
     SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
     forms::SimulateHighContrast(false);
 }
+
+// A change of colour scheme shows at once, without a restart: the window's
+// controls and the drawn month take the new system colours as soon as
+// Windows announces them (SetSysColors sends WM_SYSCOLORCHANGE).
+TEST(ColorSchemes, ANewSchemeShowsAtOnce) {
+    testwin::PlatformScope platform;
+    platform->TodayDate = {2026, 6, 10};
+    shell::Main();
+    shell::frmCalendar& form = *shell::MainForm();
+    SetForegroundWindow(form.hWnd());
+    form.IndexHover = 10;  // 3 June
+    form.SelectNgay();
+    winsvc_test::PumpUntil(300);
+
+    const HWND yearField = FindWindowExA(form.cboNam.hWnd(), nullptr, "Edit", nullptr);
+    const HWND grid = form.picCalendar.hWnd();
+    const auto fills = [&] {
+        const RECT field = ClientOnScreen(yearField);
+        const RECT cell = ScreenRectOfClient(grid, form.CellRect(10));
+        const Shot a = GrabScreen(field), b = GrabScreen(cell);
+        return std::pair{MeasureText(a, field).back, b.At(cell.left + 1, (cell.top + cell.bottom) / 2)};
+    };
+    // Both new colours read with the texts drawn on them (blue, yellow), so
+    // the contrast floor keeps them as they are.
+    const int indices[] = {COLOR_CAPTIONTEXT, COLOR_HIGHLIGHT};
+    const COLORREF was[] = {GetSysColor(COLOR_CAPTIONTEXT), GetSysColor(COLOR_HIGHLIGHT)};
+    const COLORREF next[] = {RGB(255, 255, 240), RGB(0, 64, 0)};
+    ASSERT_NE(fills(), std::pair(next[0], next[1]));
+    ASSERT_TRUE(SetSysColors(2, indices, next));
+    const bool shown = winsvc_test::PumpUntil(3000, [&] { return fills() == std::pair(next[0], next[1]); });
+    const auto now = fills();
+    SetSysColors(2, indices, was);
+    winsvc_test::PumpUntil(300);
+    EXPECT_TRUE(shown) << "year field " << Hex(now.first) << ", selected day " << Hex(now.second) << ", want "
+                       << Hex(next[0]) << " and " << Hex(next[1]);
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+}

@@ -472,8 +472,16 @@ TEST_F(DpiMatrix, TheSizeLimitsHoldAndTheSelectorsAreScaled) {
     EXPECT_EQ(s.cy, Nearest(7005 / t));
 
     RECT r;
+    // The year field is as wide as at 96 DPI times the scale, and above 96
+    // DPI a few pixels wider where its TrueType face needs them (the fit
+    // checks above show its text whole).
     GetWindowRect(form->cboNam.hWnd(), &r);
-    EXPECT_EQ(r.right - r.left, ScalePx(55));
+    if (dpi == 96) {
+        EXPECT_EQ(r.right - r.left, ScalePx(55));
+    } else {
+        EXPECT_GE(r.right - r.left, ScalePx(55));
+        EXPECT_LE(r.right - r.left, ScalePx(55) + ScalePx(6));
+    }
     GetWindowRect(form->cboThang.hWnd(), &r);
     EXPECT_EQ(r.right - r.left, ScalePx(105));
     GetWindowRect(form->picToday.hWnd(), &r);
@@ -688,11 +696,8 @@ TEST_F(DpiMatrix, TextsInBitmapFacesGrowWithTheScale) {
         const char* what;
         Rows small, large;
     } texts[] = {{"year", at96.year, at192.year}, {"span", at96.span, at192.span}, {"lunar", at96.lunar, at192.lunar}};
-    // The TrueType twins are a little wider for their height than the
-    // bitmap faces, and the fields made for those must still hold the text
-    // (the fit checks above): the height grows about 1.7 times, not twice.
     for (const auto& t : texts)
-        EXPECT_GE(t.large.Ink(), 1.65 * t.small.Ink()) << t.what << ": " << t.small.Ink() << " px at 96 DPI, "
+        EXPECT_GE(t.large.Ink(), 1.8 * t.small.Ink()) << t.what << ": " << t.small.Ink() << " px at 96 DPI, "
                                                       << t.large.Ink() << " px at 192 DPI";
     for (const Rows& year : {at96.year, at192.year}) {
         const int above = year.top, below = year.height - 1 - year.bottom;

@@ -7,10 +7,13 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/tcvn3.h"
 #include "forms/font_desc.h"
 #include "forms/text.h"
+#include "forms/units.h"
 #include "nav/frm_goto.h"
 #include "nav/frm_keys.h"
 #include "screen_support.h"
@@ -62,6 +65,34 @@ std::wstring WindowTextW(HWND hwnd) {
     return s;
 }
 
+// Every control of the dialog lies whole inside its client area and no two
+// overlap by more than a row of pixels (places in twips round to pixels one
+// by one): at every display scale the dialog lays itself out without cutting
+// or covering a text.
+void ExpectLaidOut(HWND dialog, const std::string& what) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::vector<std::pair<HWND, RECT>> placed;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(c)) continue;
+        RECT r;
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        RECT in;
+        IntersectRect(&in, &r, &client);
+        EXPECT_TRUE(EqualRect(&in, &r)) << what << ": a control at " << r.left << "," << r.top << " " << r.right - r.left
+                                        << "x" << r.bottom - r.top << " reaches out of the client area "
+                                        << client.right << "x" << client.bottom;
+        for (const auto& [other, o] : placed) {
+            EXPECT_FALSE(IntersectRect(&in, &r, &o) && in.bottom - in.top > 1 && in.right - in.left > 1)
+                << what << ": controls overlap at " << in.left << "," << in.top << " " << in.right - in.left << "x"
+                << in.bottom - in.top;
+        }
+        placed.emplace_back(c, r);
+    }
+    EXPECT_GT(placed.size(), 1u) << what;
+}
+
 void TypeW(HWND target, std::u8string_view utf8) {
     for (const wchar_t c : W(utf8)) SendMessageW(target, WM_CHAR, c, 1);
     Pump();
@@ -91,9 +122,15 @@ TEST(ScreenTextDialogs, GoToDialogReadsInVietnamese) {
     for (const auto& t : texts)
         ExpectReads(t.hwnd, t.text, t.hwnd == dialog.cmdGo.hWnd() || t.hwnd == dialog.cmdClose.hWnd(), "goto");
 
+    ExpectLaidOut(dialog.hWnd(), "Đến ngày");
+
     // The messages too.
     TypeW(dialog.txtSolar.hWnd(), u8"29-02-2026");
     ExpectReads(dialog.lblResult.hWnd(), W(u8"tháng 2 năm 2026 chỉ có 28 ngày"), false, "goto-message");
+    RECT r;
+    GetWindowRect(dialog.hWnd(), &r);
+    winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/dpi" +
+                                      std::to_string(GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY)) + "-goto.bmp");
 }
 
 TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
@@ -108,6 +145,11 @@ TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
         ExpectReads(line->hWnd(), forms::ToWide(line->Caption(), forms::TextFace::Unicode), false, "keys");
     }
     ExpectReads(keys.cmdClose.hWnd(), W(u8"Đóng"), true, "keys-close");
+    ExpectLaidOut(keys.hWnd(), "Các phím");
+    RECT r;
+    GetWindowRect(keys.hWnd(), &r);
+    winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/dpi" +
+                                      std::to_string(GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY)) + "-keys.bmp");
 }
 
 }  // namespace
