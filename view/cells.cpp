@@ -96,7 +96,7 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     const RECT room{static_cast<LONG>(std::ceil(solarRight)) + gap, static_cast<LONG>(Nearest(r.Y1)) + gap,
                     static_cast<LONG>(Nearest(r.X2)) - gap, static_cast<LONG>(std::floor(lunarTop)) - gap};
     const bool framed = TextColor != 0 || (d.flagCurrMonth == 0 && r.IsToday != 0);
-    rec.MarkBox = view::DrawEventMarks(p, room, kinds, framed ? &drawn : nullptr);
+    rec.MarkBox = view::DrawEventMarks(p, room, kinds, drawn, framed);
 }
 
 // Fills the cell's rectangle, both corners included: today dark red in either

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/tcvn3.h"
+#include "forms/colors.h"
 #include "forms/units.h"
 
 namespace view {
@@ -53,7 +54,10 @@ const EventMarkLook& MarkLookOf(events::EventKind kind) {
 
 int EventMarkSize() { return forms::ScalePx(7); }
 
-RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, const forms::Color* outline) {
+RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, forms::Color text, bool framed) {
+    // Under high contrast only the user's colours are drawn: each mark takes
+    // the day's text colour and is told from the others by its shape.
+    const bool plain = forms::HighContrast();
     RECT drawn{room.right + 1, room.top, room.right + 1, room.top};
     // In a narrow cell (a long solar text such as "1-1") the mark shrinks to
     // the corner's room rather than go missing.
@@ -68,8 +72,10 @@ RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, const
         const int left = right - size + 1;
         if (left < room.left) break;
         const EventMarkLook& look = kLooks[k];
-        if (outline) {
-            FillShape(p, look.shape, left, room.top, size, *outline);
+        if (plain) {
+            FillShape(p, look.shape, left, room.top, size, text);
+        } else if (framed) {
+            FillShape(p, look.shape, left, room.top, size, text);
             FillShape(p, look.shape, left + 1, room.top + 1, size - 2, look.color);
         } else {
             FillShape(p, look.shape, left, room.top, size, look.color);

@@ -32,11 +32,12 @@ int EventMarkSize();
 // Draws the marks of the kinds in `kinds` (bit 1 << kind) from the right of
 // `room` (pixels, both corners included) leftwards, in kind order, each a
 // square as high and as wide as the room allows, up to EventMarkSize and no
-// smaller than 4 pixels at 96 DPI.  A mark that does not fit whole is left out.  With `outline` set,
-// each mark is drawn on a one-pixel frame of that colour (on a dark or a
-// highlighted fill).  Returns the rectangle drawn over, right and bottom
-// exclusive (empty when nothing fitted).
-RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, const forms::Color* outline);
+// smaller than 4 pixels at 96 DPI.  A mark that does not fit whole is left
+// out.  With `framed`, each mark is drawn on a one-pixel frame of the day's
+// `text` colour (on a dark or a highlighted fill); under high contrast each
+// mark is drawn in `text` alone.  Returns the rectangle drawn over, right and
+// bottom exclusive (empty when nothing fitted).
+RECT DrawEventMarks(forms::PictureBox& p, const RECT& room, uint8_t kinds, forms::Color text, bool framed);
 
 // The line of an event in a tooltip or an accessible name, TCVN3: a solar
 // term reads "Tiết Thu phân", the others their name.

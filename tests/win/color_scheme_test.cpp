@@ -228,3 +228,43 @@ TEST(ColorSchemes, ANewSchemeShowsAtOnce) {
                        << Hex(next[0]) << " and " << Hex(next[1]);
     SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
 }
+
+// Under high contrast the marks of the days' events are drawn in the user's
+// colours only (each kind keeps its own shape): every pixel of every mark's
+// box is one of the system colours high contrast allows.
+TEST(ColorSchemes, UnderHighContrastTheMarksTakeOnlyTheUsersColours) {
+    forms::SimulateHighContrast(true);
+    testwin::PlatformScope platform;
+    platform->TodayDate = {2026, 6, 10};
+    shell::Main();
+    shell::frmCalendar& form = *shell::MainForm();
+    form.Move(form.Left(), form.Top(), 9120, 7005);
+    SetForegroundWindow(form.hWnd());
+    form.IndexHover = 10;
+    form.SelectNgay();
+    winsvc_test::PumpUntil(300);
+
+    std::vector<COLORREF> allowed;
+    for (int i : {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT, COLOR_HOTLIGHT,
+                  COLOR_BTNFACE})
+        allowed.push_back(GetSysColor(i));
+    const HWND grid = form.picCalendar.hWnd();
+    const Shot shot = GrabScreen(ClientOnScreen(grid));
+    int marks = 0;
+    for (int16_t i = 1; i <= 42; ++i) {
+        const RECT box = form.ListNgayREC[static_cast<size_t>(i)].MarkBox;
+        if (IsRectEmpty(&box)) continue;
+        ++marks;
+        const RECT on = ScreenRectOfClient(grid, box);
+        for (int y = on.top; y < on.bottom; ++y)
+            for (int x = on.left; x < on.right; ++x) {
+                const COLORREF c = shot.At(x, y);
+                const bool users = std::find(allowed.begin(), allowed.end(), c) != allowed.end();
+                EXPECT_TRUE(users) << "cell " << i << ": " << Hex(c) << " at " << x - on.left << "," << y - on.top;
+                if (!users) break;
+            }
+    }
+    EXPECT_GE(marks, 3) << "June 2026 has a festival, an observance and solar terms";
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    forms::SimulateHighContrast(false);
+}
