@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kDesignDpi = 96;
 
-int CALLBACK NoteTrueType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+// Noting cannot fail: nothing here can throw into the enumeration.
+int CALLBACK NoteTrueType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) noexcept {
     if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
     return 1;
 }

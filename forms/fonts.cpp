@@ -11,7 +11,8 @@
 namespace forms {
 namespace {
 
-int CALLBACK CountFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM count) {
+// Counting cannot fail: nothing here can throw into the enumeration.
+int CALLBACK CountFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM count) noexcept {
     ++*reinterpret_cast<int*>(count);
     return 1;
 }

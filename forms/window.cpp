@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/boundary.h"
 #include "forms/units.h"
 
 namespace forms {
@@ -44,6 +45,15 @@ ATOM RegisterOwnClass(const wchar_t* className, UINT classStyle, WNDPROC proc) {
     const ATOM atom = RegisterClassExW(&wc);
     if (atom) OwnAtoms().push_back(atom);
     return atom;
+}
+
+// Hands a message to one watch.  Every watch sees the end of its window
+// (WM_NCDESTROY), also when one before it fails there: that failure is
+// reported on the spot, and the next watch is told all the same.
+bool TellOne(MessageWatch* watch, WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+             LRESULT& result) {
+    if (msg != WM_NCDESTROY) return watch->Watch(chain, hwnd, msg, wParam, lParam, result);
+    return AtBoundary([&] { return watch->Watch(chain, hwnd, msg, wParam, lParam, result); }, [] { return false; });
 }
 
 bool IsOwnClass(HWND hwnd) {
@@ -120,6 +130,9 @@ const Window::Subclassed* Window::FindSubclassed(HWND hwnd) const noexcept {
     return nullptr;
 }
 
+// Both window procedures run the message's handling at the boundary with
+// Windows: an error nothing caught is reported there and the message gets its
+// default handling.  The end of a window is seen through whatever fails.
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (msg == WM_NCCREATE) {
@@ -129,38 +142,48 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         if (self) self->hwnd_ = hwnd;
     }
     if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    const auto handle = [&] { return self->Dispatch(hwnd, 0, msg, wParam, lParam); };
+    const auto byDefault = [&] { return DefWindowProcW(hwnd, msg, wParam, lParam); };
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        const LRESULT r = self->Dispatch(hwnd, 0, msg, wParam, lParam);
+        const LRESULT r = AtBoundary(handle, byDefault);
         self->DropWatches(hwnd);
         self->hwnd_ = nullptr;
-        self->OnDestroyed();
+        AtBoundary([self] { self->OnDestroyed(); }, [] {});
         return r;
     }
-    return self->Dispatch(hwnd, 0, msg, wParam, lParam);
+    return AtBoundary(handle, byDefault);
 }
 
 LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     const Subclassed* entry = self ? self->FindSubclassed(hwnd) : nullptr;
     if (!entry) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    // The default handling of a control is its class's own procedure.
+    const WNDPROC previous = entry->previous;
+    const auto byDefault = [&] { return CallWindowProcW(previous, hwnd, msg, wParam, lParam); };
     if (msg == WM_NCDESTROY) {
         // The window keeps this procedure to its end; its watches and then
         // the object let go.
-        LRESULT ignored = 0;
-        self->TellWatches(hwnd, msg, wParam, lParam, ignored);
+        AtBoundary(
+            [&] {
+                LRESULT ignored = 0;
+                self->TellWatches(hwnd, msg, wParam, lParam, ignored);
+            },
+            [] {});
         self->DropWatches(hwnd);
-        const Subclassed gone = *entry;
+        const UINT_PTR part = entry->part;
         std::erase_if(self->subclassed_, [hwnd](const Subclassed& s) { return s.hwnd == hwnd; });
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        if (gone.part != 0) return CallWindowProcW(gone.previous, hwnd, msg, wParam, lParam);
+        if (part != 0) return CallWindowProcW(previous, hwnd, msg, wParam, lParam);
         RemovePropW(hwnd, kOwnedMark);
         self->hwnd_ = nullptr;
-        const LRESULT r = CallWindowProcW(gone.previous, hwnd, msg, wParam, lParam);
-        self->OnDestroyed();
+        const LRESULT r = CallWindowProcW(previous, hwnd, msg, wParam, lParam);
+        AtBoundary([self] { self->OnDestroyed(); }, [] {});
         return r;
     }
-    return self->Dispatch(hwnd, entry->part, msg, wParam, lParam);
+    const UINT_PTR part = entry->part;
+    return AtBoundary([&] { return self->Dispatch(hwnd, part, msg, wParam, lParam); }, byDefault);
 }
 
 void Window::DropWatches(HWND hwnd) noexcept {
@@ -189,7 +212,7 @@ LRESULT Window::PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wP
 bool Window::TellWatches(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from) {
     for (size_t i = from; i < watches_.size();) {
         const Watched w = watches_[i];
-        if (w.hwnd == hwnd && w.watch->Watch(*this, hwnd, msg, wParam, lParam, result)) return true;
+        if (w.hwnd == hwnd && TellOne(w.watch, *this, hwnd, msg, wParam, lParam, result)) return true;
         // A watch that let go while it handled the message (at the window's
         // end) leaves its place to the next one.
         if (i < watches_.size() && watches_[i].watch == w.watch) ++i;
@@ -310,7 +333,7 @@ private:
     bool Tell(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, size_t from) {
         for (size_t i = from; i < watches_.size();) {
             MessageWatch* const w = watches_[i];
-            if (w->Watch(*this, hwnd, msg, wParam, lParam, result)) return true;
+            if (TellOne(w, *this, hwnd, msg, wParam, lParam, result)) return true;
             // A watch that let go while it handled the message leaves its
             // place to the next one.
             if (i < watches_.size() && watches_[i] == w) ++i;
@@ -321,8 +344,13 @@ private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
         auto* self = reinterpret_cast<WatchList*>(data);
         ++self->busy_;
-        LRESULT result = 0;
-        if (!self->Tell(hwnd, msg, wParam, lParam, result, 0)) result = DefSubclassProc(hwnd, msg, wParam, lParam);
+        const LRESULT result = AtBoundary(
+            [&] {
+                LRESULT answer = 0;
+                return self->Tell(hwnd, msg, wParam, lParam, answer, 0) ? answer
+                                                                         : DefSubclassProc(hwnd, msg, wParam, lParam);
+            },
+            [&] { return DefSubclassProc(hwnd, msg, wParam, lParam); });
         --self->busy_;
         if (msg == WM_NCDESTROY) {
             self->watches_.clear();

@@ -103,6 +103,10 @@ protected:
 
 private:
     LRESULT PassOn(HWND hwnd, const MessageWatch* watch, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The window procedures of our windows and of the controls we subclass.
+    // No error crosses them into Windows: one that nothing caught is
+    // reported in the error box and the message gets its default handling
+    // (see AtBoundary).
     static LRESULT CALLBACK OwnProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     // A window whose procedure this object replaced: the control or a part.
     struct Subclassed {

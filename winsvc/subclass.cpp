@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "forms/boundary.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -25,6 +26,8 @@ public:
 
     bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
                LRESULT& result) override;
+    // A message has passed, whether its clients handled it or one failed.
+    void Passed(HWND hwnd, UINT msg) noexcept;
 
     void Subscribed(UINT msg) {
         if (std::find(messages_.begin(), messages_.end(), msg) == messages_.end()) messages_.push_back(msg);
@@ -88,22 +91,31 @@ intptr_t FindClient(HWND hwnd, const std::string& h, UINT msg, const ISubclass* 
 }
 
 BOOL CALLBACK CollectOwnProps(HWND, LPSTR name, HANDLE, ULONG_PTR param) {
-    // Properties named by an atom rather than a string are not ours.
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) == 0) return TRUE;
-    reinterpret_cast<std::vector<std::string>*>(param)->emplace_back(name);
-    return TRUE;
+    return forms::AtBoundary(
+        [&] {
+            // Properties named by an atom rather than a string are not ours.
+            if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) == 0) return TRUE;
+            reinterpret_cast<std::vector<std::string>*>(param)->emplace_back(name);
+            return TRUE;
+        },
+        [] { return FALSE; });
 }
 
 // A window being destroyed while still subscribed: its properties would
 // outlive it (and its handle could be reused), so the bookkeeping goes with
 // the window.  Clients that detach later find nothing and change nothing.
-void ForgetWindow(HWND hwnd, const std::string& h, WindowWatch* watch) {
-    std::vector<std::string> names;
-    EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
-    const std::string messagePrefix = h + "#";
-    for (const std::string& name : names)
-        if (name == h || name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0)
-            RemovePropA(hwnd, name.c_str());
+// The watch retires even when the names cannot be built (memory is short).
+void ForgetWindow(HWND hwnd, const std::string& h, WindowWatch* watch) noexcept {
+    forms::AtBoundary(
+        [&] {
+            std::vector<std::string> names;
+            EnumPropsExA(hwnd, CollectOwnProps, reinterpret_cast<LPARAM>(&names));
+            const std::string messagePrefix = h + "#";
+            for (const std::string& name : names)
+                if (name == h || name == WindowCountName(h) || name.rfind(messagePrefix, 0) == 0)
+                    RemovePropA(hwnd, name.c_str());
+        },
+        [] {});
     watch->Retire(hwnd);
 }
 
@@ -216,7 +228,12 @@ LRESULT Deliver(HWND hwnd, const std::string& h, intptr_t n, UINT msg, WPARAM wP
     for (intptr_t i = 1; i <= n; ++i) clients.push_back(ClientAt(hwnd, h, msg, i));
 
     LRESULT result = 0;
-    const UINT outerMessage = currentMessage;  // messages sent by a client nest
+    // Messages sent by a client nest; the outer one is current again on the
+    // way out, also when a client fails.
+    struct Restore {
+        UINT outer = currentMessage;
+        ~Restore() { currentMessage = outer; }
+    } restore;
     bool prevCalled = false;
     bool lastAsked = false;
     for (size_t i = 0; i < clients.size(); ++i) {
@@ -244,7 +261,6 @@ LRESULT Deliver(HWND hwnd, const std::string& h, intptr_t n, UINT msg, WPARAM wP
         }
     }
     if (!lastAsked && !prevCalled) result = previous();
-    currentMessage = outerMessage;
     return result;
 }
 
@@ -257,17 +273,28 @@ bool WindowWatch::Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wP
     const bool subscribed = std::find(messages_.begin(), messages_.end(), msg) != messages_.end();
     if (!subscribed && msg != WM_NCDESTROY) return false;
     ++busy_;
+    // A client's failure goes on to the window procedure's boundary; the
+    // watch's own bookkeeping is done on the way.
+    struct Leave {
+        WindowWatch* watch;
+        HWND hwnd;
+        UINT msg;
+        ~Leave() { watch->Passed(hwnd, msg); }
+    } leave{this, hwnd, msg};
     const intptr_t n = subscribed ? PropValue(hwnd, ClientCountName(h_, msg)) : 0;
     if (n > 0)
         result = Deliver(hwnd, h_, n, msg, wParam, lParam,
                          [&] { return chain.PassOn(hwnd, this, msg, wParam, lParam); });
+    return n > 0;
+}
+
+void WindowWatch::Passed(HWND hwnd, UINT msg) noexcept {
     --busy_;
     if (msg == WM_NCDESTROY && !retired_) {
         ForgetWindow(hwnd, h_, this);  // may end this object
     } else if (retired_ && busy_ == 0) {
         delete this;
     }
-    return n > 0;
 }
 
 }  // namespace winsvc

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "forms/boundary.h"
 #include "forms/text.h"
 #include "forms/window.h"
 
@@ -224,33 +225,31 @@ void clsToolTip::ItemID(int32_t value) {
 // Before the tip is drawn: its text takes the alignment, and the title of the
 // item under the pointer (with the icon) goes on top, or no title at all.
 // When the tip comes up: it grows as ShowMode says, except as a balloon.
-void clsToolTip::TTNotify(NMHDR* pNotify) noexcept {
-    try {
-        if (!pNotify || !window_.get()) return;
-        if (pNotify->code == static_cast<UINT>(NM_CUSTOMDRAW)) {
-            auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(pNotify);
-            draw->uDrawFlags |= static_cast<UINT>(alignment_);
-            ApplyTitle();
-        } else if (pNotify->code == static_cast<UINT>(TTN_SHOW)) {
-            if (style_ == 1 && showMode_ != 0) AnimateWindow(window_.get(), 200, static_cast<DWORD>(showMode_));
-        }
-    } catch (...) {
-        // Never let a failure escape into the hook.
+void clsToolTip::TTNotify(NMHDR* pNotify) {
+    if (!pNotify || !window_.get()) return;
+    if (pNotify->code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+        auto* draw = reinterpret_cast<NMTTCUSTOMDRAW*>(pNotify);
+        draw->uDrawFlags |= static_cast<UINT>(alignment_);
+        ApplyTitle();
+    } else if (pNotify->code == static_cast<UINT>(TTN_SHOW)) {
+        if (style_ == 1 && showMode_ != 0) AnimateWindow(window_.get(), 200, static_cast<DWORD>(showMode_));
     }
 }
 
+// A failure of the tooltip's object is reported here, at the boundary with
+// Windows; the message goes on to the next hook and its window either way.
 LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-    if (nCode == HC_ACTION) {
-        const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (msg && msg->message == WM_NOTIFY && msg->lParam) {
+    forms::AtBoundary(
+        [&] {
+            if (nCode != HC_ACTION) return;
+            const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+            if (!msg || msg->message != WM_NOTIFY || !msg->lParam) return;
             auto* header = reinterpret_cast<NMHDR*>(msg->lParam);
-            if (IsOurToolTip(header->hwndFrom)) {
-                auto* owner =
-                    reinterpret_cast<clsToolTip*>(GetWindowLongPtrW(header->hwndFrom, GWLP_USERDATA));
-                if (owner) owner->TTNotify(header);
-            }
-        }
-    }
+            if (!IsOurToolTip(header->hwndFrom)) return;
+            auto* owner = reinterpret_cast<clsToolTip*>(GetWindowLongPtrW(header->hwndFrom, GWLP_USERDATA));
+            if (owner) owner->TTNotify(header);
+        },
+        [] {});
     return CallNextHookEx(hookToolTip.get(), nCode, wParam, lParam);
 }
 

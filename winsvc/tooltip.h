@@ -66,7 +66,7 @@ public:
     const std::vector<std::string>& ItemTitles() const noexcept { return itemTitles_; }
 
     // A notification of the tooltip window (called by the hook).
-    void TTNotify(NMHDR* pNotify) noexcept;
+    void TTNotify(NMHDR* pNotify);
 
     // The tooltip window (hWndToolTip).
     HWND hWnd() const noexcept { return window_.get(); }
