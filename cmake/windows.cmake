@@ -42,6 +42,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(win_tests PRIVATE -static -static-libgcc -static-libstdc++)
   # The export command's test runs the real program.
   add_dependencies(win_tests oskadel)
+  # The start tests make Windows refuse the main window through a hook that
+  # Windows loads into the program's process as well.
+  add_library(refuse_main_window SHARED ${CMAKE_SOURCE_DIR}/tests/win/hook/refuse_main_window.cpp)
+  set_target_properties(refuse_main_window PROPERTIES PREFIX "")
+  target_link_options(refuse_main_window PRIVATE -static -static-libgcc -static-libstdc++)
+  add_dependencies(win_tests refuse_main_window)
   target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # One Wine process for the whole suite: each Wine start costs a second or more.

@@ -6,12 +6,14 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "view_fixture.h"
+#include "winsvc/date_store.h"
 
 namespace {
 
@@ -275,6 +277,111 @@ TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
         EXPECT_NE(text.find(base::tcvn3(u8"từ năm 1 đến năm 2049")), std::string::npos) << text;
         EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kCritical | forms::kOkOnly));
     }
+}
+
+// Windows refuses the main window, as it does when it runs out of resources:
+// a hook turns down every top-level window of the forms' class made by this
+// thread, or (thread 0) by any process of the session while it is set.
+class MainWindowRefused {
+public:
+    explicit MainWindowRefused(DWORD thread) {
+        dll_ = LoadLibraryW(winsvc::WideFromUtf8("Z:" OSKADEL_BINARY_DIR "/refuse_main_window.dll").c_str());
+        const auto proc = dll_ ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll_, "RefuseMainWindow"))) : nullptr;
+        if (proc) hook_ = SetWindowsHookExW(WH_CBT, proc, dll_, thread);
+    }
+    ~MainWindowRefused() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        if (dll_) FreeLibrary(dll_);
+    }
+    MainWindowRefused(const MainWindowRefused&) = delete;
+    MainWindowRefused& operator=(const MainWindowRefused&) = delete;
+    bool Set() const { return hook_ != nullptr; }
+
+private:
+    HMODULE dll_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+constexpr std::u8string_view kNoWindow = u8"Không mở được cửa sổ của Oskadel nên chương trình phải dừng lại.\r\nLý do: ";
+
+TEST(ShellMain, AMainWindowWindowsRefusesIsReportedWithTheReasonAndNothingStarts) {
+    testwin::PlatformScope platform;
+    const size_t loaded = forms::Forms().size();
+    const long windows = testwin::WindowsOfThread();
+    bool started = true;
+    {
+        MainWindowRefused refused(GetCurrentThreadId());
+        ASSERT_TRUE(refused.Set());
+        started = shell::Main();
+    }
+    EXPECT_FALSE(started);
+    EXPECT_EQ(shell::MainForm(), nullptr);
+    EXPECT_EQ(forms::Forms().size(), loaded);
+    EXPECT_EQ(testwin::WindowsOfThread(), windows) << "every window made on the way is gone";
+    ASSERT_EQ(platform->Boxes.size(), 1u);
+    EXPECT_EQ(platform->Boxes[0].Text, base::tcvn3(kNoWindow) + "The main window could not be created");
+    EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kCritical | forms::kOkOnly));
+    EXPECT_EQ(platform->EndPrograms, 0);
+    shell::ReleaseToday();
+}
+
+// The dialog box of a process, once one is shown, or nullptr.
+HWND DialogOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        HWND found;
+    } search{process, nullptr};
+    EnumWindows(
+        [](HWND h, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(h, &pid);
+            wchar_t cls[16] = {};
+            GetClassNameW(h, cls, 16);
+            if (pid != s->process || std::wstring(cls) != L"#32770" || !IsWindowVisible(h)) return TRUE;
+            s->found = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring TextOf(HWND h) {
+    wchar_t text[512] = {};
+    GetWindowTextW(h, text, 512);
+    return text;
+}
+
+// The real program, refused its main window: a message box says why, and
+// once it is closed the program ends with exit code 1.
+TEST(ShellMain, TheProgramRefusedItsMainWindowSaysWhyAndEndsWithCodeOne) {
+    MainWindowRefused refused(0);
+    ASSERT_TRUE(refused.Set());
+    std::wstring command = L"\"" + winsvc::WideFromUtf8("Z:" OSKADEL_BINARY_DIR "/oskadel.exe") + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    HWND box = nullptr;
+    for (int i = 0; i < 600 && !box; ++i) {
+        if (WaitForSingleObject(pi.hProcess, 100) == WAIT_OBJECT_0) break;
+        box = DialogOf(pi.dwProcessId);
+    }
+    EXPECT_NE(box, nullptr) << "no message box";
+    if (box) {
+        EXPECT_EQ(TextOf(box), L"Oskadel");
+        const std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
+        const std::string utf8(kNoWindow.begin(), kNoWindow.end());
+        EXPECT_EQ(message, winsvc::WideFromUtf8(utf8) + L"The main window could not be created");
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0) << "the program ends";
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    EXPECT_EQ(code, 1u);
+    if (code == STILL_ACTIVE) TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
 }
 
 }  // namespace
