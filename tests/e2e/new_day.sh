@@ -114,12 +114,18 @@ poll 10 shows 1 2027; check "a click on the banner shows January 2027, the year 
 check_agree "after the banner"
 today_has "01-01-2027"; check "1 January 2027 is described as today" $? "$(a11y today)"
 shot new-year
+read -r _ new_cell _ <<< "$(a11y today)"
+read -r _ _ nl nt _ nh _ <<< "$(a11y cell "$new_cell")"
+new_look=$(pixel new-year "$(( nl + 3 ))" "$(( nt + nh - 3 ))")
+[ -n "$new_look" ] && [ "$new_look" = "$(pixel before-midnight "$cx" "$cy")" ]
+check "1 January 2027 has today's look" $? "cell $new_cell is $new_look, today was $(pixel before-midnight "$cx" "$cy")"
 
 xdotool key Prior
 poll 10 shows 2 2027; check "Page Up then shows February 2027" $? "month $(combo 1 2), year $(combo 2 2)"
 check_agree "after Page Up"
 click_banner
 poll 10 shows 1 2027
+check_agree "after the banner again"
 xdotool key Left
 poll 10 shows 12 2026; check "Left from 1 January shows December 2026" $? "month $(combo 1 2), year $(combo 2 2)"
 check_agree "after Left"
@@ -149,6 +155,7 @@ xdotool key Return
 box_gone() { probe Oskadel; [ -z "$(awk -F'\t' '$1 == "#32770" && $6 == 1' "$OUT/probe.txt")" ]; }
 poll 5 box_gone; check "the message closes with Enter" $? "still open"
 shows 12 2049; check "nothing was loaded" $? "month $(combo 1 2), year $(combo 2 2)"
+check_agree "after the message"
 xdotool key Prior
 poll 10 shows 1 2049; check "the program goes on answering keys: Page Up shows January 2049" $? "month $(combo 1 2), year $(combo 2 2)"
 check_agree "after Page Up in 2050"
