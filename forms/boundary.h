@@ -15,21 +15,30 @@ namespace forms {
 // run by the box's own message loop) is not shown a second time.  Never
 // throws.
 void ReportUncaught() noexcept;
+// The same, from the message loop once the current call has returned: for
+// an entry whose caller waits on it from another process (a screen reader's
+// call through COM), which the box must not hold up.  Never throws.
+void ReportUncaughtLater() noexcept;
+
+// When the error of an entry is reported: at once, or once its caller has
+// its answer (see ReportUncaughtLater).
+enum class Report { kNow, kLater };
 
 // Runs `body` for an entry from Windows and returns its result; when it
 // throws, the error is reported and `fallback()` answers instead.
 template <class Body, class Fallback>
-auto AtBoundary(Body&& body, Fallback&& fallback) noexcept -> decltype(body()) {
+auto AtBoundary(Body&& body, Fallback&& fallback, Report when = Report::kNow) noexcept -> decltype(body()) {
     using Result = decltype(body());
+    const auto report = [when] { when == Report::kNow ? ReportUncaught() : ReportUncaughtLater(); };
     try {
         return std::forward<Body>(body)();
     } catch (...) {
-        ReportUncaught();
+        report();
     }
     try {
         return std::forward<Fallback>(fallback)();
     } catch (...) {
-        ReportUncaught();
+        report();
     }
     if constexpr (!std::is_void_v<Result>) return Result{};
 }

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "forms/boundary.h"
+
 namespace winsvc {
 namespace {
 
@@ -129,18 +131,22 @@ public:
         return standard_ ? standard_->get_accParent(out) : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* out) override {
-        if (!out) return E_POINTER;
-        if (!content_) return CO_E_OBJNOTCONNECTED;
-        *out = content_->ChildCount();
-        return S_OK;
+        return Answer([&]() -> HRESULT {
+            if (!out) return E_POINTER;
+            if (!content_) return CO_E_OBJNOTCONNECTED;
+            *out = content_->ChildCount();
+            return S_OK;
+        });
     }
     // The items are simple elements, known by their child ids only.
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT v, IDispatch** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        return child == CHILDID_SELF ? QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(out)) : S_FALSE;
+        return Answer([&]() -> HRESULT {
+            if (!out) return E_POINTER;
+            *out = nullptr;
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            return child == CHILDID_SELF ? QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(out)) : S_FALSE;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT v, BSTR* out) override {
         return Text(v, out, &AccessibleContent::Name);
@@ -155,17 +161,21 @@ public:
         return Text(v, out, &AccessibleContent::DefaultAction);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT v, VARIANT* out) override {
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        return ReturnChild(content_->Role(child), out);
+        return Answer([&]() -> HRESULT {
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            return ReturnChild(content_->Role(child), out);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT v, VARIANT* out) override {
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        long state = content_->State(child);
-        if (!IsWindowVisible(hwnd_)) state |= STATE_SYSTEM_INVISIBLE;
-        if (GetFocus() == hwnd_ && content_->FocusItem() == child) state |= STATE_SYSTEM_FOCUSED;
-        return ReturnChild(state, out);
+        return Answer([&]() -> HRESULT {
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            long state = content_->State(child);
+            if (!IsWindowVisible(hwnd_)) state |= STATE_SYSTEM_INVISIBLE;
+            if (GetFocus() == hwnd_ && content_->FocusItem() == child) state |= STATE_SYSTEM_FOCUSED;
+            return ReturnChild(state, out);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT v, BSTR* out) override { return Text(v, out, nullptr); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
@@ -175,65 +185,79 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT v, BSTR* out) override { return Text(v, out, nullptr); }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
-        if (!content_) return CO_E_OBJNOTCONNECTED;
-        if (GetFocus() != hwnd_) return ReturnNothing(out);
-        return ReturnChild(content_->FocusItem(), out);
+        return Answer([&]() -> HRESULT {
+            if (!content_) return CO_E_OBJNOTCONNECTED;
+            if (GetFocus() != hwnd_) return ReturnNothing(out);
+            return ReturnChild(content_->FocusItem(), out);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
-        if (!content_) return CO_E_OBJNOTCONNECTED;
-        const long item = content_->SelectedItem();
-        return item > 0 ? ReturnChild(item, out) : ReturnNothing(out);
+        return Answer([&]() -> HRESULT {
+            if (!content_) return CO_E_OBJNOTCONNECTED;
+            const long item = content_->SelectedItem();
+            return item > 0 ? ReturnChild(item, out) : ReturnNothing(out);
+        });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT v) override {
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        constexpr long kSupported = SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION;
-        if (flags == SELFLAG_NONE || (flags & ~kSupported) != 0) return E_INVALIDARG;
-        return content_->Select(child, flags) ? S_OK : DISP_E_MEMBERNOTFOUND;
+        return Answer([&]() -> HRESULT {
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            constexpr long kSupported = SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION;
+            if (flags == SELFLAG_NONE || (flags & ~kSupported) != 0) return E_INVALIDARG;
+            return content_->Select(child, flags) ? S_OK : DISP_E_MEMBERNOTFOUND;
+        });
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT v) override {
-        if (!left || !top || !width || !height) return E_POINTER;
-        *left = *top = *width = *height = 0;
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        RECT rc{};
-        if (child == CHILDID_SELF) GetClientRect(hwnd_, &rc);
-        else if (!content_->ItemRect(child, rc)) return S_FALSE;
-        MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-        *left = rc.left;
-        *top = rc.top;
-        *width = rc.right - rc.left;
-        *height = rc.bottom - rc.top;
-        return S_OK;
+        return Answer([&]() -> HRESULT {
+            if (!left || !top || !width || !height) return E_POINTER;
+            *left = *top = *width = *height = 0;
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            RECT rc{};
+            if (child == CHILDID_SELF) GetClientRect(hwnd_, &rc);
+            else if (!content_->ItemRect(child, rc)) return S_FALSE;
+            MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+            *left = rc.left;
+            *top = rc.top;
+            *width = rc.right - rc.left;
+            *height = rc.bottom - rc.top;
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long dir, VARIANT start, VARIANT* out) override {
-        if (!out) return E_POINTER;
-        VariantInit(out);
-        long from = 0;
-        if (const HRESULT hr = Check(start, from); hr != S_OK) return hr;
-        const bool intoChildren = dir == NAVDIR_FIRSTCHILD || dir == NAVDIR_LASTCHILD;
-        if (from == CHILDID_SELF && !intoChildren)
-            return standard_ ? standard_->accNavigate(dir, start, out) : S_FALSE;
-        if (from != CHILDID_SELF && intoChildren) return E_INVALIDARG;  // items have no children
-        const long to = content_->Navigate(from, dir);
-        return to > 0 ? ReturnChild(to, out) : ReturnNothing(out);
+        return Answer([&]() -> HRESULT {
+            if (!out) return E_POINTER;
+            VariantInit(out);
+            long from = 0;
+            if (const HRESULT hr = Check(start, from); hr != S_OK) return hr;
+            const bool intoChildren = dir == NAVDIR_FIRSTCHILD || dir == NAVDIR_LASTCHILD;
+            if (from == CHILDID_SELF && !intoChildren)
+                return standard_ ? standard_->accNavigate(dir, start, out) : S_FALSE;
+            if (from != CHILDID_SELF && intoChildren) return E_INVALIDARG;  // items have no children
+            const long to = content_->Navigate(from, dir);
+            return to > 0 ? ReturnChild(to, out) : ReturnNothing(out);
+        });
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
-        if (!out) return E_POINTER;
-        VariantInit(out);
-        if (!content_) return CO_E_OBJNOTCONNECTED;
-        POINT p{x, y};
-        ScreenToClient(hwnd_, &p);
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        if (!PtInRect(&client, p)) return S_FALSE;
-        return ReturnChild(content_->ItemAt(p), out);
+        return Answer([&]() -> HRESULT {
+            if (!out) return E_POINTER;
+            VariantInit(out);
+            if (!content_) return CO_E_OBJNOTCONNECTED;
+            POINT p{x, y};
+            ScreenToClient(hwnd_, &p);
+            RECT client{};
+            GetClientRect(hwnd_, &client);
+            if (!PtInRect(&client, p)) return S_FALSE;
+            return ReturnChild(content_->ItemAt(p), out);
+        });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT v) override {
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        if (content_->DefaultAction(child).empty()) return DISP_E_MEMBERNOTFOUND;
-        return PostMessageA(hwnd_, DefaultActionMessage(), static_cast<WPARAM>(child), 0) ? S_OK : E_FAIL;
+        return Answer([&]() -> HRESULT {
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            if (content_->DefaultAction(child).empty()) return DISP_E_MEMBERNOTFOUND;
+            return PostMessageA(hwnd_, DefaultActionMessage(), static_cast<WPARAM>(child), 0) ? S_OK : E_FAIL;
+        });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -251,11 +275,21 @@ private:
     }
 
     HRESULT Text(const VARIANT& v, BSTR* out, std::wstring (AccessibleContent::*text)(long) const) const {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        long child = 0;
-        if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
-        return text ? ReturnText((content_->*text)(child), out) : S_FALSE;
+        return Answer([&]() -> HRESULT {
+            if (!out) return E_POINTER;
+            *out = nullptr;
+            long child = 0;
+            if (const HRESULT hr = Check(v, child); hr != S_OK) return hr;
+            return text ? ReturnText((content_->*text)(child), out) : S_FALSE;
+        });
+    }
+
+    // The content is the program's own code, reached from a screen reader's
+    // call: a failure there answers E_FAIL, and is reported once the screen
+    // reader has its answer.
+    template <class Body>
+    static HRESULT Answer(Body&& body) noexcept {
+        return forms::AtBoundary(std::forward<Body>(body), [] { return E_FAIL; }, forms::Report::kLater);
     }
 
     AccessibleContent* content_;

@@ -3,10 +3,13 @@
 // client of the subclassing service, or a timer callback is reported in the
 // run-time error box (a beep, then a critical box titled "Error" with the
 // error's description), the message gets its default handling, and the
-// window goes on working.
+// window goes on working.  A screen reader's call into content that fails is
+// answered with an error, and the box comes up after it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "forms/timer.h"
 #include "forms/window.h"
 #include "test_platform.h"
+#include "winsvc/accessible.h"
 #include "winsvc/subclass.h"
 
 namespace {
@@ -243,6 +247,59 @@ TEST_F(Boundary, ATimerCallbackReportsAndTheTimerCanRunAgain) {
     waitForTick(2);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(platform->Boxes.size(), 1u);
+}
+
+// The content of a drawn area whose names fail while `fail` holds.
+class FailingContent final : public winsvc::AccessibleContent {
+public:
+    long ChildCount() const override { return 3; }
+    long Role(long) const override { return ROLE_SYSTEM_CELL; }
+    std::wstring Name(long child) const override {
+        if (fail) throw base::AppError("Broken name", 5);
+        return L"Ô " + std::to_wstring(child);
+    }
+    long State(long) const override { return 0; }
+    bool fail = true;
+};
+
+// A screen reader waits on its call from another process: a failing
+// content answers it with an error at once, and the error box comes up from
+// the message loop afterwards.
+TEST_F(Boundary, AScreenReadersCallIntoAFailingContentIsAnsweredAndReportedAfterwards) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HWND area = MakePlainWindow();
+    ASSERT_NE(area, nullptr);
+    {
+        FailingContent content;
+        winsvc::AccessibleWindow host(area, content);
+        IAccessible* object = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(area, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&object)),
+                  S_OK);
+        VARIANT cell;
+        VariantInit(&cell);
+        cell.vt = VT_I4;
+        cell.lVal = 2;
+        BSTR name = nullptr;
+        EXPECT_EQ(object->get_accName(cell, &name), E_FAIL);
+        EXPECT_EQ(name, nullptr);
+        EXPECT_TRUE(platform->Boxes.empty()) << "no box while the screen reader waits";
+
+        const DWORD end = GetTickCount() + 5000;
+        while (platform->Boxes.empty() && GetTickCount() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Pump();
+        }
+        ExpectOneErrorBox("Broken name");
+
+        content.fail = false;
+        ASSERT_EQ(object->get_accName(cell, &name), S_OK);
+        EXPECT_EQ(std::wstring(name), L"Ô 2");
+        SysFreeString(name);
+        object->Release();
+    }
+    DestroyWindow(area);
+    CoUninitialize();
 }
 
 // While the error box is up its own message loop runs the program's
