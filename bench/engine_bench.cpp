@@ -47,9 +47,12 @@ int DaysIn(int y, int m) {
 }
 
 // The laid-out years, shared by every run of the workloads as the program
-// shares its one cache; main's warm-up (Days, Table) fills it.
+// shares its one cache; main's warm-up (Days, Table) fills it.  It has room
+// for every year, as the workloads walk through 150 of them where the
+// program's cache holds the few a user moves among: the figures are those of
+// a day and a grid of a year already laid out, not of laying years out.
 engine::YearCache& Cache() {
-    static engine::YearCache cache;
+    static engine::YearCache cache(engine::kLastYear - engine::kFirstYear + 1);
     return cache;
 }
 
@@ -108,9 +111,10 @@ void W1_Engine(benchmark::State& state) {
     }
 }
 
-// The events' per-year tables of 1899-2050, built once before the runs.
+// The events' per-year tables of 1899-2050, built once before the runs (room
+// for all of them, as for the laid-out years above).
 events::EventCalendar& Events() {
-    static events::EventCalendar calendar;
+    static events::EventCalendar calendar(engine::kLastYear);
     return calendar;
 }
 

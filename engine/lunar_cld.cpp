@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/errors.h"
@@ -144,14 +145,9 @@ void LayOut(const std::string& record, MonthLayout& months) {
 
 }  // namespace
 
-YearCache::YearCache() : years_(kLastYear - kFirstYear + 1) {}
+YearCache::YearCache(int capacity)
+    : years_(kLastYear - kFirstYear + 1), recent_(static_cast<size_t>(capacity < 1 ? 1 : capacity)) {}
 YearCache::~YearCache() = default;
-
-int YearCache::Count() const noexcept {
-    int n = 0;
-    for (const auto& t : years_) n += t ? 1 : 0;
-    return n;
-}
 
 // Lays out and tabulates `year` when `record` is the current table's record
 // of the year.  The days are computed by the day pipeline itself, through the
@@ -193,6 +189,11 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
         }
     }
     std::unique_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
+    // A year laid out from another table's record takes its old place;
+    // a new year may push out the oldest.
+    if (!slot) {
+        if (const std::optional<int32_t> out = recent_.Add(year)) years_[static_cast<size_t>(*out - kFirstYear)].reset();
+    }
     slot = std::move(t);
     return slot.get();
 }

@@ -10,6 +10,11 @@
 // given, so the cache must outlive every day object made with it; the layouts
 // themselves are reference counted and stay with the days that hold them.
 // A cache serves one thread.
+//
+// A cache keeps at most its capacity of years, the ones laid out last: a year
+// takes about 17 kB, and a session that walks through many years would
+// otherwise keep every one of them.  A year pushed out is laid out again at
+// its next use; the days that still hold its layout keep it.
 #pragma once
 
 #include <array>
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "base/recent_keys.h"
 #include "lunar_month.h"
 #include "yeartable.h"
 
@@ -44,7 +50,11 @@ struct TableYear {
 
 class YearCache {
 public:
-    YearCache();
+    // Enough for the years a user moves among (the month shown, its
+    // neighbours, the years looked at lately) at about half a megabyte.
+    static constexpr int kDefaultCapacity = 32;
+
+    explicit YearCache(int capacity = kDefaultCapacity);
     ~YearCache();
     YearCache(const YearCache&) = delete;
     YearCache& operator=(const YearCache&) = delete;
@@ -58,13 +68,15 @@ public:
         return t && t->record.get() == &record ? t : Make(year, record);
     }
 
-    // How many years are laid out.
-    int Count() const noexcept;
+    // How many years are laid out, and how many at most.
+    int Count() const noexcept { return static_cast<int>(recent_.Count()); }
+    int Capacity() const noexcept { return static_cast<int>(recent_.Capacity()); }
 
 private:
     const TableYear* Make(int32_t year, const std::string& record);
 
-    std::vector<std::unique_ptr<TableYear>> years_;
+    std::vector<std::unique_ptr<TableYear>> years_;  // by year - kFirstYear
+    base::RecentKeys<int32_t> recent_;               // the years held, oldest first out
 };
 
 }  // namespace engine

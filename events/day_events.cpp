@@ -1,6 +1,7 @@
 #include "day_events.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
@@ -197,14 +198,18 @@ uint8_t GridEvents::Kinds(int index) const noexcept {
 
 // ---------------------------------------------------------------------------
 
-EventCalendar::EventCalendar() : years_(static_cast<size_t>(engine::kLastYear)) {}
+EventCalendar::EventCalendar(int capacity)
+    : years_(static_cast<size_t>(engine::kLastYear)), recent_(static_cast<size_t>(capacity < 2 ? 2 : capacity)) {}
 EventCalendar::~EventCalendar() = default;
 
 const YearEvents& EventCalendar::Year(int year) {
     static const YearEvents kNone(0);
     if (!InRange(year)) return kNone;
     std::unique_ptr<YearEvents>& slot = years_[static_cast<size_t>(year - 1)];
-    if (!slot) slot = std::make_unique<YearEvents>(year);
+    if (!slot) {
+        slot = std::make_unique<YearEvents>(year);
+        if (const std::optional<int> out = recent_.Add(year)) years_[static_cast<size_t>(*out - 1)].reset();
+    }
     return *slot;
 }
 

@@ -1,7 +1,8 @@
 // What happens on each day: the festivals and holidays of the table, the
 // solar terms, and whatever further sources (the user's own dates) add.  A
 // month grid asks once per load for its 42 days; the built-in events come
-// from per-year tables built at a year's first use and kept.
+// from per-year tables built at a year's first use and kept while the year
+// is among the ones used lately.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/recent_keys.h"
 #include "festivals.h"
 
 namespace events {
@@ -109,16 +111,25 @@ private:
 };
 
 // The events the calendar shows: the per-year tables of the built-in ones,
-// kept once built, and the further sources, asked at every lookup.
+// and the further sources, asked at every lookup.  A table is built at its
+// year's first use and kept among the last `capacity` years built; an older
+// one is dropped and built again when asked for.
 class EventCalendar {
 public:
-    EventCalendar();
+    // The years a user moves among, at a few kilobytes each.
+    static constexpr int kDefaultCapacity = 32;
+
+    explicit EventCalendar(int capacity = kDefaultCapacity);
     ~EventCalendar();
     EventCalendar(const EventCalendar&) = delete;
     EventCalendar& operator=(const EventCalendar&) = delete;
 
     // The built-in events of a solar year (1 to 2049; an empty table outside).
+    // The table stays valid until another year's table is built.
     const YearEvents& Year(int year);
+
+    // How many years' tables are held.
+    int Count() const noexcept { return static_cast<int>(recent_.Count()); }
 
     // Fills `out` with the events of `count` days (at most 42) from `firstDay`.
     void Lookup(int32_t firstDay, int count, GridEvents& out);
@@ -129,6 +140,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<YearEvents>> years_;  // by year - 1, built at first use
+    base::RecentKeys<int> recent_;                    // the years held, oldest first out
     std::vector<const EventSource*> sources_;
 };
 

@@ -140,6 +140,24 @@ TEST(Festivals, CasesByDate) {
     EXPECT_EQ(eve.MonthLC(), 12);
 }
 
+// Every year asked for in turn: the calendar holds no more than its capacity
+// of years' tables, and a year it dropped comes back with the same events.
+TEST(Festivals, TheCalendarKeepsOnlyTheYearsUsedLast) {
+    events::EventCalendar calendar, fresh;
+    const std::vector<std::string> tet1968 = EventsOn(calendar, 1968, 1, 29);
+    for (int y = 1; y <= 2049; ++y) {
+        (void)calendar.Year(y);
+        ASSERT_LE(calendar.Count(), events::EventCalendar::kDefaultCapacity) << y;
+    }
+    EXPECT_EQ(calendar.Count(), events::EventCalendar::kDefaultCapacity);
+    EXPECT_EQ(EventsOn(calendar, 1968, 1, 29), tet1968);
+    EXPECT_EQ(EventsOn(calendar, 1968, 1, 29), EventsOn(fresh, 1968, 1, 29));
+    events::GridEvents a, b;
+    calendar.Lookup(Day(1968, 1, 1), 42, a);
+    fresh.Lookup(Day(1968, 1, 1), 42, b);
+    for (int i = 0; i < 42; ++i) EXPECT_EQ(a.Kinds(i), b.Kinds(i)) << i;
+}
+
 // Tết is three days in a row after the eve, in every year of the range; from
 // 1900 each lunar festival comes exactly once a solar year.
 TEST(Festivals, EachLunarFestivalOnceAYear) {

@@ -81,3 +81,58 @@ TEST(YearCache, AnotherTableReplacesACachedYearAndEarlierDaysKeepTheirs) {
     EXPECT_EQ(held.MonthLC(), nativeNext.MonthLC());
     EXPECT_EQ(held.MonthCC(), nativeNext.MonthCC());
 }
+
+// A long session over every year keeps no more than the cache's capacity of
+// years laid out, the ones used last; a day still holding a year that was
+// pushed out computes on with it, and the year comes back, the same, at its
+// next use.
+TEST(YearCache, KeepsOnlyTheYearsUsedLastAndMakesAnOlderOneAgain) {
+    engine::YearCache cache;
+    const engine::clsLunarCLD first = Day(1, 6, 15, &cache);
+    const engine::MonthLayout* firstLayout = first.ColMonthLC().get();
+    for (int y = 1; y <= 2049; ++y) {
+        const engine::clsLunarCLD cached = Day(y, 6, 15, &cache), alone = Day(y, 6, 15);
+        ASSERT_EQ(cached.DayLC(), alone.DayLC()) << y;
+        ASSERT_EQ(cached.MonthLC(), alone.MonthLC()) << y;
+        ASSERT_EQ(cached.MonthCC(), alone.MonthCC()) << y;
+        ASSERT_LE(cache.Count(), engine::YearCache::kDefaultCapacity) << y;
+    }
+    EXPECT_EQ(cache.Count(), engine::YearCache::kDefaultCapacity);
+
+    engine::clsLunarCLD held = first;
+    held.DaySC(16);
+    EXPECT_EQ(held.ColMonthLC().get(), firstLayout);
+    EXPECT_EQ(held.DayLC(), Day(1, 6, 16).DayLC());
+    EXPECT_EQ(held.MonthCC(), Day(1, 6, 16).MonthCC());
+
+    const engine::clsLunarCLD again = Day(1, 6, 15, &cache);
+    EXPECT_NE(again.ColMonthLC().get(), firstLayout);  // laid out anew
+    EXPECT_EQ(again.DayLC(), first.DayLC());
+    EXPECT_EQ(again.MonthCC(), first.MonthCC());
+    EXPECT_EQ(cache.Count(), engine::YearCache::kDefaultCapacity);
+}
+
+// Grids across a year's turn in a cache of two years: every cell as the
+// pipeline computes it, while the years come and go.
+TEST(YearCache, AGridIsRightInACacheOfTwoYears) {
+    engine::YearCache cache(2);
+    for (int y : {1999, 2020, 1582, 2049, 1})
+        for (int m : {1, 12, 10, 6}) {
+            engine::clsLunarCLD shown(&cache), plain;
+            for (engine::clsLunarCLD* c : {&shown, &plain}) {
+                c->YearSC(y);
+                c->MonthSC(m);
+            }
+            const auto grid = shown.LoadIntoColl(), want = plain.LoadIntoColl();
+            ASSERT_TRUE(grid && want) << y << "-" << m;
+            for (int i = 1; i <= 42; ++i) {
+                const engine::clsLunarCLD &a = grid->Item(i), &b = want->Item(i);
+                EXPECT_EQ(a.DaySC(), b.DaySC()) << y << "-" << m << " cell " << i;
+                EXPECT_EQ(a.DayLC(), b.DayLC()) << y << "-" << m << " cell " << i;
+                EXPECT_EQ(a.MonthLC(), b.MonthLC()) << y << "-" << m << " cell " << i;
+                EXPECT_EQ(a.ICRMonthLC(), b.ICRMonthLC()) << y << "-" << m << " cell " << i;
+                EXPECT_EQ(a.MonthCC(), b.MonthCC()) << y << "-" << m << " cell " << i;
+            }
+            EXPECT_LE(cache.Count(), 2);
+        }
+}

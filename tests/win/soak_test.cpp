@@ -4,8 +4,9 @@
 // across the size limits, hovers, the pop-up menu and the About dialog
 // opened and closed, minimise and restore.  Nothing may crash or report an
 // error, and after a warm-up the GDI objects, the windows and the process's
-// memory must stay level: a second phase of as many actions as the first
-// may not end above it.  (The end-to-end test runs a part of this with real
+// memory (the C runtime's heap in use, and the resident set) must stay
+// level: a second phase of as many actions as the first may not end above
+// it.  (The end-to-end test runs a part of this with real
 // keyboard and mouse input on the real program.)
 // OSKADEL_SOAK_ACTIONS sets the number of actions of the two phases together
 // (400 by default; the long run is 10,000).
@@ -13,6 +14,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <malloc.h>
 #include <psapi.h>
 
 #include <cstdio>
@@ -50,6 +52,17 @@ long ResidentKb() {
     return static_cast<long>(counters.WorkingSetSize / 1024);
 }
 
+// The bytes the C runtime's heap hands out at the moment, in kB: what the
+// program's own allocations (and the standard library's) hold, without the
+// pages the heap keeps in reserve or Wine's own memory.
+long HeapInUseKb() {
+    _HEAPINFO entry{};
+    long long used = 0;
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY) used += static_cast<long long>(entry._size);
+    return static_cast<long>(used / 1024);
+}
+
 class Soak {
 public:
     Soak(shell::frmCalendar& form, RecordingPlatform& platform) : form_(form), platform_(platform), rng_(20261213) {}
@@ -67,6 +80,12 @@ public:
         form_.picProgress.Visible(false);
         form_.picCalendar.SetFocus();
         Pump();
+        // The only message a user can bring up this way is the reversed-span
+        // warning; the record of the boxes is the test's, not the program's
+        // memory, and is let go once checked.
+        for (const auto& box : platform_.Boxes) EXPECT_EQ(box.Title, base::tcvn3(u8"Giới hạn chọn năm")) << box.Text;
+        platform_.Boxes.clear();
+        platform_.Boxes.shrink_to_fit();
     }
 
     void Act() {
@@ -239,22 +258,30 @@ int Actions() {
 struct Counts {
     long Gdi;
     long Windows;
+    long HeapKb;
     long ResidentKb;
 };
 
-Counts Measure() { return {GdiObjectsInUse(), WindowsOfThread(), ResidentKb()}; }
+Counts Measure() { return {GdiObjectsInUse(), WindowsOfThread(), HeapInUseKb(), ResidentKb()}; }
 
+// The heap in use moves by a few kB with what the last actions left (the
+// texts of the lists and the slider's span); a cache that kept what every
+// action made (a year laid out is 17 kB) goes past it within a phase.
+constexpr long kHeapNoiseKb = 48;
 // Resident memory moves by a few pages with the heap's and Wine's own
 // housekeeping, whatever the program does.
 constexpr long kResidentNoiseKb = 512;
 
 // Whether the second of two equal phases stayed level with the first: not
-// one GDI object or window more, and resident memory within the noise.
+// one GDI object or window more, and the heap in use and resident memory
+// within their noise.
 testing::AssertionResult Level(const Counts& first, const Counts& second) {
     std::string grew;
     if (second.Gdi > first.Gdi) grew += " GDI objects " + std::to_string(first.Gdi) + " -> " + std::to_string(second.Gdi);
     if (second.Windows != first.Windows)
         grew += " windows " + std::to_string(first.Windows) + " -> " + std::to_string(second.Windows);
+    if (second.HeapKb - first.HeapKb > kHeapNoiseKb)
+        grew += " heap kB " + std::to_string(first.HeapKb) + " -> " + std::to_string(second.HeapKb);
     if (second.ResidentKb - first.ResidentKb > kResidentNoiseKb)
         grew += " resident kB " + std::to_string(first.ResidentKb) + " -> " + std::to_string(second.ResidentKb);
     if (grew.empty()) return testing::AssertionSuccess();
@@ -297,8 +324,10 @@ TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
     soak->Run(half);
     const Counts second = Measure();
     EXPECT_TRUE(Level(first, second));
-    std::printf("after %d + %d actions: GDI objects %ld -> %ld, windows %ld -> %ld, resident %ld kB -> %ld kB\n", half,
-                half, first.Gdi, second.Gdi, first.Windows, second.Windows, first.ResidentKb, second.ResidentKb);
+    std::printf("after %d + %d actions: GDI objects %ld -> %ld, windows %ld -> %ld, heap in use %ld kB -> %ld kB, "
+                "resident %ld kB -> %ld kB\n",
+                half, half, first.Gdi, second.Gdi, first.Windows, second.Windows, first.HeapKb, second.HeapKb,
+                first.ResidentKb, second.ResidentKb);
 
     // The whole-window actions, again and again, leave every count where it was.
     soak->WindowRound();
@@ -306,8 +335,6 @@ TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
     for (int i = 0; i < 10; ++i) soak->WindowRound();
     EXPECT_TRUE(Level(windowsFirst, Measure())) << "the menu, the dialog, minimise and restore";
     EXPECT_EQ(SendMessageA(form->objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
-    // The only message a user can bring up this way is the reversed-span warning.
-    for (const auto& box : platform->Boxes) EXPECT_EQ(box.Title, base::tcvn3(u8"Giới hạn chọn năm")) << box.Text;
 }
 
 // The check itself: one GDI object left behind per action is caught.
@@ -324,6 +351,21 @@ TEST_F(SoakTest, TheLevelCheckCatchesALeakOfOneGdiObjectPerAction) {
     EXPECT_NE(std::string(level.message()).find("GDI objects"), std::string::npos) << level.message();
     EXPECT_EQ(second.Gdi - first.Gdi, 15);
     for (HPEN pen : leaked) DeleteObject(pen);
+}
+
+// And so is memory kept per action: 4 kB, a quarter of a year's layout.
+TEST_F(SoakTest, TheLevelCheckCatchesMemoryKeptPerAction) {
+    WarmUp(30);
+    std::vector<std::vector<char>> kept;
+    soak->AfterAction = [&] { kept.emplace_back(4096, '\1'); };
+    soak->Run(15);
+    const Counts first = Measure();
+    soak->Run(15);
+    const Counts second = Measure();
+    const testing::AssertionResult level = Level(first, second);
+    EXPECT_FALSE(level);
+    EXPECT_NE(std::string(level.message()).find("heap kB"), std::string::npos) << level.message();
+    EXPECT_GE(second.HeapKb - first.HeapKb, 60);
 }
 
 }  // namespace
