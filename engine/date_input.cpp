@@ -88,10 +88,9 @@ int32_t LastLabel(int32_t y, int32_t m) { return DayLabel(y, m, DaysInSolarMonth
 
 // The solar day after y-m-d; false after the calendar's last day.
 bool NextSolarDay(int32_t& y, int32_t& m, int32_t& d) {
-    if (y == 1582 && m == 10 && d == 4) {
-        d = 15;
-    } else if (d < LastLabel(y, m)) {
+    if (d < LastLabel(y, m)) {
         ++d;
+        if (InGap(y, m, d)) d = kGapFirstLabel + kGapDays;  // 4 October 1582 is followed by the 15th
     } else if (m < 12) {
         ++m;
         d = 1;
@@ -117,7 +116,7 @@ DateReading ReadSolarDate(std::string_view text) {
     bool leap = false;
     std::string message = CheckShape(Trim(text), false, parts, d, m, leap, y);
     if (!message.empty()) return Fail(std::move(message));
-    if (y == 1582 && m == 10 && d >= 5 && d <= 14)
+    if (InGap(y, m, d))
         return Fail(tcvn3(u8"Không có ngày 5 đến 14 tháng 10 năm 1582: sau ngày 4 là ngày 15"));
     const int32_t last = LastLabel(y, m);
     if (d < 1) return Fail(tcvn3(u8"Ngày phải từ 1 đến ") + Num(last));

@@ -20,11 +20,18 @@ constexpr bool NamNhuan(int16_t year) noexcept {
     return year % 4 == 0 && year != 4;
 }
 
-// The gap of October 1582: how many of the ten days 5 to 14 October 1582,
-// which never existed, come before the date labelled y-m-d (0 or 10).  Every
-// rule about the gap below is made from this one.
+// The gap of October 1582: the ten days 5 to 14 October 1582 never existed.
+constexpr int32_t kGapYear = 1582, kGapMonth = 10, kGapFirstLabel = 5, kGapDays = 10;
+
+// How many of the gap's days come before the date labelled y-m-d (0 or 10).
+// Every rule about the gap below is made from this one.
 constexpr int32_t GapDaysBefore(int32_t y, int32_t m, int32_t d) noexcept {
-    return (y == 1582 && (m > 10 || (m == 10 && d >= 5))) ? 10 : 0;
+    return (y == kGapYear && (m > kGapMonth || (m == kGapMonth && d >= kGapFirstLabel))) ? kGapDays : 0;
+}
+
+// Whether y-m-d is one of the gap's labels, which no day has.
+constexpr bool InGap(int32_t y, int32_t m, int32_t d) noexcept {
+    return y == kGapYear && m == kGapMonth && d >= kGapFirstLabel && d < kGapFirstLabel + kGapDays;
 }
 
 // The gap's days inside month m of year y before its k-th day.
@@ -90,6 +97,12 @@ constexpr int64_t DayOfSolarYear(int64_t y, int32_t m, int64_t d, bool leap) noe
 // The label of the last day of a month (31 for October 1582).
 constexpr int32_t LastDayLabel(int32_t year, int32_t month) noexcept {
     return DayLabel(year, month, DaysInSolarMonth(year, month));
+}
+
+// Whether a day has the label y-m-d: within its month (1 to 12) and not in
+// the gap.
+constexpr bool SolarDateExists(int32_t y, int32_t m, int32_t d) noexcept {
+    return m >= 1 && m <= 12 && d >= 1 && d <= LastDayLabel(y, m) && !InGap(y, m, d);
 }
 
 // Weekday of a day count: 1 Sunday to 7 Saturday (day 1 was a Sunday).

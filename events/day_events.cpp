@@ -80,8 +80,7 @@ YearEvents::YearEvents(int year) : year_(year), firstDay_(YearStartDay(year)), d
     // Solar dates: the day of the year each one falls on, when it exists.
     for (const Festival& f : table) {
         if (f.basis != DateBasis::Solar || !Applies(f, year)) continue;
-        if (f.day > engine::DaysInSolarMonth(year, f.month)) continue;
-        if (year == 1582 && f.month == 10 && f.day > 4 && f.day < 15) continue;
+        if (!engine::SolarDateExists(year, f.month, f.day)) continue;
         const int32_t day = static_cast<int32_t>(engine::DaysFromCivil(year, f.month, f.day, LeapYear(year)));
         for (int i = 0; i < f.days; ++i) all_.push_back({day + i, {f.kind, FestivalName(f), kNoMoment}});
     }

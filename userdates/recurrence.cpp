@@ -22,9 +22,9 @@ YearDays BuildYear(int year) {
     day.YearSC(year);
     for (int m = 1; m <= 12; ++m) {
         day.MonthSC(m);
-        const int lastLabel = (year == 1582 && m == 10) ? 31 : engine::DaysInSolarMonth(year, m);
+        const int lastLabel = engine::LastDayLabel(year, m);
         for (int d = 1; d <= lastLabel; ++d) {
-            if (year == 1582 && m == 10 && d >= 5 && d <= 14) continue;
+            if (engine::InGap(year, m, d)) continue;
             day.DaySC(d);
             YearDay e;
             e.month = static_cast<uint8_t>(m);
@@ -86,18 +86,8 @@ void AppendYear(const UserDate& date, const YearDays& y, std::vector<Occurrence>
 }  // namespace
 
 int YearDays::IndexOf(int month, int day) const noexcept {
-    if (month < 1 || month > 12 || day < 1) return -1;
-    int label = day;
-    if (year == 1582 && month == 10) {
-        if (day >= 5 && day <= 14) return -1;
-        if (day >= 15) label = day - 10;
-        if (day > 31) return -1;
-    } else if (day > engine::DaysInSolarMonth(year, month)) {
-        return -1;
-    }
-    const int before = engine::DaysBeforeMonth(month) + (IsLeapYear(year) && month > 2 ? 1 : 0) -
-                       (year == 1582 && month > 10 ? 10 : 0);
-    const int index = before + label - 1;
+    if (!engine::SolarDateExists(year, month, day)) return -1;
+    const int index = static_cast<int>(engine::DayOfSolarYear(year, month, day, IsLeapYear(year)));
     return index < static_cast<int>(days.size()) ? index : -1;
 }
 

@@ -50,7 +50,7 @@ DateProblem Check(const UserDate& date) noexcept {
         if (date.year != 0) {
             if (date.month == 2 && date.day == 29 && !engine::NamNhuan(static_cast<int16_t>(date.year)))
                 return DateProblem::BadDay;
-            if (date.year == 1582 && date.month == 10 && date.day >= 5 && date.day <= 14) return DateProblem::BadDay;
+            if (engine::InGap(date.year, date.month, date.day)) return DateProblem::BadDay;
         }
     }
     return DateProblem::Ok;

@@ -100,3 +100,26 @@ TEST(DayEra, AMonthOutsideOneToTwelveIsReportedAndGivesZero) {
     EXPECT_EQ(services.boxes[0].icon, base::MsgIcon::Critical);
     EXPECT_GE(services.beeps, 1);
 }
+
+// Which labels a day has, by the one rule of the gap of October 1582 and of
+// the leap years; and each day that has one is one day after the one before
+// it, across the gap too.
+TEST(SolarDateExists, TheGapOf1582AndTheLeapDays) {
+    struct Case {
+        int y, m, d;
+        bool exists;
+    };
+    const Case cases[] = {
+        {1582, 10, 4, true},  {1582, 10, 5, false},  {1582, 10, 14, false}, {1582, 10, 15, true},
+        {1582, 10, 31, true}, {1582, 10, 32, false}, {1582, 9, 5, true},    {1583, 10, 5, true},
+        {4, 2, 29, false},    {8, 2, 29, true},      {1500, 2, 29, true},   {1700, 2, 29, false},
+        {1600, 2, 29, true},  {2049, 4, 31, false},  {2049, 12, 31, true},  {2020, 0, 1, false},
+        {2020, 13, 1, false}, {2020, 1, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::SolarDateExists(c.y, c.m, c.d), c.exists) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(engine::DaysFromCivil(1582, 10, 15, false), engine::DaysFromCivil(1582, 10, 4, false) + 1);
+    int labels = 0;
+    for (int d = 1; d <= 31; ++d) labels += engine::SolarDateExists(1582, 10, d) ? 1 : 0;
+    EXPECT_EQ(labels, engine::DaysInSolarMonth(1582, 10));
+}
