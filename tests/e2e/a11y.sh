@@ -44,29 +44,34 @@ check "a cell's name is its day in Vietnamese" $? "$cell15"
 probe listen 15 > "$OUT/events.txt" &
 LISTENER=$!
 for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.txt" 2>/dev/null && break; sleep 0.25; done
+# Whether cell N is selected and focused (its state bits 0x2 and 0x4).
+chosen() { [ $(( $(field 7 "$(probe cell "$1")") & 0x6 )) -eq 6 ]; }
 read -r l t w h <<< "$(field 3-6 "$(probe cell 17)")"
 xdotool mousemove $((l + w / 2)) $((t + h / 2)) click 1
-sleep 0.5
+poll 10 chosen 17
 xdotool mousemove 5 5
-sleep 1
 xdotool key Right
-sleep 1
+poll 10 chosen 18
 xdotool key Down
-sleep 1
+poll 10 chosen 25
 
 # The focus day's place is its drawn fill: in the screenshot, the pixels of
 # the fill colour around it span exactly its location.
 cell25=$(probe cell 25)
 read -r l t w h <<< "$(field 3-6 "$cell25")"
-import -window root "$ART/a11y-keys.png" 2>/dev/null
-# The fill is the highlight colour as the contrast floor draws it (under some
-# schemes not the system colour itself): read it inside the cell's left edge.
-highlight=$(convert "$ART/a11y-keys.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
-        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
-box=$(convert "$ART/a11y-keys.png" -crop "$((w + 8))x$((h + 8))+$((l - 4))+$((t - 4))" +repage \
-        -fill black +opaque "rgb($highlight)" -format "%@" info: 2>/dev/null)
-[ "$box" = "${w}x${h}+4+4" ]; check "the location is the drawn cell" $? "highlight at $box, location ${w}x${h} at $l,$t"
-[ $(( $(field 7 "$cell25") & 0x6 )) -eq 6 ]; check "the cell is selected and focused" $? "$cell25"
+drawn_at_location() {
+  import -window root "$ART/a11y-keys.png" 2>/dev/null
+  # The fill is the highlight colour as the contrast floor draws it (under
+  # some schemes not the system colour itself): read it inside the cell's
+  # left edge.
+  highlight=$(convert "$ART/a11y-keys.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
+          -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
+  box=$(convert "$ART/a11y-keys.png" -crop "$((w + 8))x$((h + 8))+$((l - 4))+$((t - 4))" +repage \
+          -fill black +opaque "rgb($highlight)" -format "%@" info: 2>/dev/null)
+  [ "$box" = "${w}x${h}+4+4" ]
+}
+poll 10 drawn_at_location; check "the location is the drawn cell" $? "highlight at $box, location ${w}x${h} at $l,$t"
+chosen 25; check "the cell is selected and focused" $? "$cell25"
 
 # 1 July 2020 is a Wednesday, cell 3.
 xdotool key Prior

@@ -78,15 +78,12 @@ wait_about() {
 
 shot() { import -window root "$ART/e2e-$1.png" 2>/dev/null; }
 
-# Runs a check command again every half second, up to $1 seconds, until it
-# succeeds (the program may still be busy with the input under a loaded machine).
-poll() {
-  local until=$(( $(date +%s) + $1 )); shift
-  while :; do
-    "$@" && return 0
-    [ "$(date +%s)" -ge "$until" ] && return 1
-    sleep 0.5
-  done
+# Takes screenshot NAME until two in a row agree on the main window: the
+# program has drawn what it had to draw.
+settled() {
+  local l t r b; read -r l t r b <<< "$(main_line | cut -f2-5)"
+  shot "$1-a"; shot "$1"
+  same_region "$1-a" "$1" "$(( r - l ))" "$(( b - t ))" "$l" "$t"
 }
 
 pixel() {  # pixel X Y of the last screenshot NAME, as r,g,b
@@ -123,9 +120,7 @@ wait_main_window
 today_year=$(date +%Y); today_month=$((10#$(date +%m))); today_day=$((10#$(date +%d)))
 # Ready once the month selector shows this month (a loaded machine is slow).
 poll 60 wait_combo 1 "$today_month"
-sleep 1
-probe
-shot start
+poll 10 settled start
 main_hwnd=$(field 9 "$(main_line)")
 [ "$(combo 1 2)" = "$today_month" ]; check "the month selector shows this month" $? "got '$(combo 1 2)'"
 [ "$(combo 2 2)" = "$today_year" ]; check "the year selector shows this year" $? "got '$(combo 2 2)'"
@@ -151,7 +146,8 @@ cell_xy() {  # centre of the fill area's bottom-left corner region of cell i, sc
 
 # At start the grid has the focus with today as the focus day: an arrow moves
 # the selection at once, without a click first.
-[ "$(focus_window)" = "$grid_window" ]; check "the grid has the focus at start" $? "focus on $(focus_class) $(focus_window)"
+grid_focused() { probe; [ "$(focus_window)" = "$grid_window" ]; }
+poll 5 grid_focused; check "the grid has the focus at start" $? "focus on $(focus_class) $(focus_window)"
 tidx=$(cell_of_day "$today_year" "$today_month" "$today_day")
 if [ "$today_day" -lt 28 ]; then step_key=Right; back_key=Left; nidx=$((tidx + 1)); else step_key=Left; back_key=Right; nidx=$((tidx - 1)); fi
 read -r sx sy <<< "$(cell_xy "$nidx")"
@@ -159,7 +155,13 @@ xdotool key "$step_key"
 changed() { shot "$1"; [ "$(pixel start "$2" "$3")" != "$(pixel "$1" "$2" "$3")" ]; }
 poll 5 changed start-arrow "$sx" "$sy"
 check "an arrow at start moves the focus day from today" $? "cell $nidx stayed $(pixel start "$sx" "$sy")"
-xdotool key "$back_key"; sleep 0.5
+# The fill of the focus day as drawn (the contrast floor may draw it in
+# another colour than the system's highlight): read from the cell it moved to.
+probe; poll 5 settled start-arrow
+selected_colour=$(pixel start-arrow "$sx" "$sy")
+xdotool key "$back_key"
+unchanged() { shot "$1"; [ "$(pixel start "$2" "$3")" = "$(pixel "$1" "$2" "$3")" ]; }
+poll 5 unchanged start-back "$sx" "$sy"
 
 # The day tooltip is made when the pointer first comes over the grid; that
 # one move is enough for the day's tip to come up.
@@ -190,10 +192,13 @@ pick=15
 idx=$(cell_of_day "$today_year" "$today_month" "$pick")
 read -r cx cy <<< "$(cell_xy "$idx")"
 before=$(pixel start "$cx" "$cy")
+# Whether the fill of the cell at X Y in screenshot NAME is the focus day's.
+selected_at() { shot "$1"; [ "$(pixel "$1" "$2" "$3")" = "$selected_colour" ]; }
 xdotool mousemove "$cx" "$cy" click 1
-poll 5 changed click "$cx" "$cy"
+poll 5 selected_at click "$cx" "$cy"
+[ "$before" != "$selected_colour" ]
+check "a click selects the day" $? "fill $before -> $(pixel click "$cx" "$cy"), focus day's fill $selected_colour"
 after=$(pixel click "$cx" "$cy")
-[ "$before" != "$after" ]; check "a click selects the day" $? "fill stayed $before"
 
 # Right moves the selection one day on.
 read -r nx ny <<< "$(cell_xy $((idx + 1)))"
@@ -253,18 +258,21 @@ tip_icon() {  # pixels of the title's information icon (a saturated blue) in the
   convert "$ART/e2e-$1.png" -crop "$(( r - l ))x$(( b - t ))+$l+$t" -depth 8 txt:- 2>/dev/null \
     | tail -n +2 | awk -F'[()]' '{split($2, v, ","); if (v[1] + 0 < 90 && v[3] + 0 > 150) n++} END {print n + 0}'
 }
+tip_titled() {  # the tip is up with its title's icon drawn, in screenshot NAME
+  tip_up || return 1
+  shot "$1"
+  [ "$(tip_icon "$1")" -gt 10 ]
+}
 read -r hx hy <<< "$(cell_xy 17)"
 xdotool mousemove "$hx" "$((hy - 8))"; sleep 0.3; xdotool mousemove "$((hx + 2))" "$((hy - 8))"
-poll 8 tip_up; sleep 0.5
-probe; shot tip-before
+poll 8 tip_titled tip-before
 title_before=$(tip_icon tip-before)
 for _ in $(seq 1 20); do xdotool key Right; sleep 0.05; done
 poll 6 wait_combo 1 "$next_month"
-sleep 1.5
-probe; shot tip-after
-title_after=$(tip_icon tip-after)
-tip_up && [ "$title_before" -gt 10 ] && [ "$title_after" -gt 10 ]
-check "the tip keeps its title after keyboard moves" $? "icon pixels before $title_before, after $title_after"
+# The redrawn tip settles with its title (an untitled tip must not pass on a
+# screenshot taken before the move was drawn: the month is shown by then).
+poll 8 tip_titled tip-after
+check "the tip keeps its title after keyboard moves" $? "icon pixels before $title_before, after $(tip_icon tip-after)"
 xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
 wait_combo 1 "$today_month"
 
@@ -296,8 +304,8 @@ moved() { probe; [ "$(main_line | cut -f3)" != "$wt" ]; }
 poll 5 moved; check "the main window can be dragged by its caption" $? "top stays $wt"
 layout
 read -r fx fy <<< "$(cell_xy "$(cell_of_day "$today_year" "$today_month" "$pick")")"
-xdotool mousemove "$fx" "$fy" click 1; sleep 0.5
-shot before-about
+xdotool mousemove "$fx" "$fy" click 1
+poll 5 selected_at before-about "$fx" "$fy"
 selected=$(pixel before-about "$fx" "$fy")
 open_about; check "the menu opens the About dialog" $? "no dialog"
 about=$(about_line)
@@ -318,27 +326,28 @@ mcx=$(( ($(field 2 "$main") + $(field 4 "$main")) / 2 )); mcy=$(( ($(field 3 "$m
 [ $(( acx - mcx )) -ge -1 ] && [ $(( acx - mcx )) -le 1 ] && [ $(( acy - mcy )) -ge -1 ] && [ $(( acy - mcy )) -le 1 ]
 check "the dialog is centred on the main window" $? "dialog centre $acx,$acy, main $mcx,$mcy"
 
-# A click on the main window while the dialog is open does nothing.
-read -r ox oy <<< "$(cell_xy 36)"
-xdotool mousemove "$ox" "$oy" click 1; sleep 0.7
-probe
-shot about-click
 aw=$(( $(field 4 "$about") - $(field 2 "$about") )); ah=$(( $(field 5 "$about") - $(field 3 "$about") ))
-[ -n "$(about_line)" ] && [ "$(pixel about-click "$ox" "$oy")" = "$(pixel about "$ox" "$oy")" ] &&
-  same_region about about-click "$aw" "$ah" "$(field 2 "$about")" "$(field 3 "$about")"
-check "the main window takes no clicks while the dialog is open" $? "dialog '$(about_line | cut -f1)', cell $(pixel about "$ox" "$oy") -> $(pixel about-click "$ox" "$oy")"
 
 # Minimised and restored (as the task bar does it), the dialog stays above.
-"$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 1
-"$WINE" "$PROBE" restore >/dev/null 2>&1; sleep 1.5
-shot about-restored
-same_region about about-restored "$aw" "$ah" "$(field 2 "$about")" "$(field 3 "$about")"
+"$WINE" "$PROBE" minimize >/dev/null 2>&1
+"$WINE" "$PROBE" restore >/dev/null 2>&1
+dialog_above() { shot about-restored; same_region about about-restored "$aw" "$ah" "$(field 2 "$about")" "$(field 3 "$about")"; }
+poll 10 dialog_above
 check "the dialog stays above the main window after minimise and restore" $? "dialog area differs (e2e-about-restored.png)"
 
-# Escape closes it; the main window is active with the grid focused, so
-# Page Up works at once and the focus day is still drawn selected.
+# A click on a day of the main window while the dialog is open does nothing.
+# Escape comes after it in the same input: once the dialog has closed, the
+# click has been handled or dropped, and the day it fell on is not selected.
+read -r ox oy <<< "$(cell_xy 36)"
+unclicked=$(pixel about "$ox" "$oy")
+xdotool mousemove "$ox" "$oy" click 1
 xdotool key Escape; wait_about 0; check "Escape closes the About dialog" $? "still open"
-grid_focused() { probe; [ "$(focus_window)" = "$grid_window" ]; }
+not_selected() { settled about-click && [ "$(pixel about-click "$ox" "$oy")" = "$unclicked" ]; }
+poll 5 not_selected
+check "the main window takes no clicks while the dialog is open" $? "cell $unclicked -> $(pixel about-click "$ox" "$oy")"
+
+# The main window is active with the grid focused, so Page Up works at once
+# and the focus day is still drawn selected.
 poll 3 grid_focused; check "the grid has the focus again after the dialog" $? "focus on $(focus_class) $(focus_window), grid $grid_window"
 still_selected() { shot "$1"; [ "$(pixel "$1" "$fx" "$fy")" = "$selected" ]; }
 poll 3 still_selected after-about
@@ -357,17 +366,19 @@ wait_about 0; check "the close button closes the About dialog" $? "still open"
 open_about
 xdotool keydown Escape; sleep 1.5; xdotool keyup Escape
 wait_about 0; check "a held Escape closes the About dialog" $? "still open"
-sleep 0.5
-kill -0 "$PID" 2>/dev/null && probe && [ -n "$(main_line)" ]
-check "a held Escape leaves the main window open" $? "the program ended"
 poll 3 grid_focused
 xdotool key Prior; wait_combo 1 "$next_month"; check "the main window answers keys after a held Escape" $? "month $(combo 1 2)"
+# Page Up came after the repeats in the same input: had one of them ended
+# the program, it would be gone by now.
+kill -0 "$PID" 2>/dev/null && probe && [ -n "$(main_line)" ]
+check "a held Escape leaves the main window open" $? "the program ended"
 xdotool key Next; wait_combo 1 "$today_month"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
 xdotool key Next; wait_combo 1 "$today_month"
 
 # --- Repaint: a resize redraws the cells with the focus day selected -------
-xdotool mousemove "$fx" "$fy" click 1; sleep 1
+xdotool mousemove "$fx" "$fy" click 1
+poll 5 still_selected pre-resize
 probe
 read -r wl wt wr wb <<< "$(main_line | cut -f2-5)"
 xdotool mousemove "$(( wr - 3 ))" "$(( wb - 3 ))" mousedown 1 mousemove "$(( wr + 40 ))" "$(( wb + 30 ))" mouseup 1
@@ -381,7 +392,8 @@ check "after a resize the focus day is drawn selected" $? "window right $wr -> $
 
 # --- Slider: shows at once, idle without processor, pointer inside ---------
 slider_open() { probe; [ -n "$(track_line)" ]; }
-close_slider() { xdotool mousemove "$fx" "$fy" click 1; sleep 0.5; }
+slider_closed() { ! slider_open; }
+close_slider() { xdotool mousemove "$fx" "$fy" click 1; poll 5 slider_closed; }
 box_centre() { local l; l=$(edit_line "$1"); echo "$(( ($(field 2 "$l") + $(field 4 "$l")) / 2 )) $(( ($(field 3 "$l") + $(field 5 "$l")) / 2 ))"; }
 
 probe
@@ -398,20 +410,28 @@ t0=$(cpu_ticks); sleep 2; t1=$(cpu_ticks)
 close_slider
 
 # Span 1949-2049 typed with real keys (Tab from the grid to the boxes).
-xdotool key Tab; sleep 0.3; xdotool type --delay 80 1949; xdotool key Tab; sleep 0.3
+# Each box is typed into once it has the keyboard.
+edit_focused_other_than() { probe; [ "$(focus_class)" = Edit ] && [ "$(focus_window)" != "$1" ]; }
+xdotool key Tab; poll 5 edit_focused_other_than none
+first_box=$(focus_window)
+xdotool type --delay 80 1949; xdotool key Tab; poll 5 edit_focused_other_than "$first_box"
 xdotool type --delay 80 2049; xdotool key Tab
 span_is() { [ "$(span_text)" = "$1" ]; }
 poll 5 span_is 1949-2049; check "the span boxes take 1949-2049" $? "span $(span_text)"
 read -r tx ty <<< "$(box_centre 3)"
 xdotool mousemove "$tx" "$ty" click 1
-poll 5 slider_open; sleep 0.5
-track=$(track_line)
-eval "$(xdotool getmouselocation --shell)"
-tl=$(field 2 "$track"); tr=$(field 4 "$track")
-[ -n "$track" ] && [ "$X" -gt "$tl" ] && [ "$X" -lt $(( tr - 1 )) ]
+pointer_in_track() {
+  slider_open || return 1
+  track=$(track_line)
+  eval "$(xdotool getmouselocation --shell)"
+  tl=$(field 2 "$track"); tr=$(field 4 "$track")
+  [ "$X" -gt "$tl" ] && [ "$X" -lt $(( tr - 1 )) ]
+}
+poll 5 pointer_in_track
 check "the pointer lands inside the track for a span ending in 2049" $? "pointer x $X, track $tl..$tr"
 echo "     (pointer x $X, track $tl..$tr)"
-xdotool click 1; sleep 0.7
+xdotool click 1
+probe; poll 10 settled slider-clicked
 slider_open; check "a click where the pointer landed keeps the slider open" $? "slider closed"
 # The right handle reaches 2049 again and the left handle reaches year 1.
 xdotool mousedown 1 mousemove_relative -- -80 0 mousemove "$(( tr + 30 ))" "$Y" mouseup 1
@@ -423,16 +443,14 @@ close_slider
 probe
 read -r tx ty <<< "$(box_centre 2)"
 xdotool mousemove "$tx" "$ty" click 1
-poll 5 slider_open; sleep 0.5
+poll 5 pointer_in_track
 track=$(track_line)
 tl=$(field 2 "$track"); tw=$(field 11 "$track")
 eval "$(xdotool getmouselocation --shell)"
 xdotool mousedown 1 mousemove_relative -- -60 0 mouseup 1
-span_moved() { [ "$(span_text)" != 1949-2049 ]; }
-poll 5 span_moved; sleep 1
-span=$(span_text); first=$((10#${span%-*}))
 want=$(( 1949 - 60 * 2048 / tw ))
-[ $(( first - want )) -ge -3 ] && [ $(( first - want )) -le 3 ]
+bar_followed() { span=$(span_text); first=$((10#${span%-*})); [ $(( first - want )) -ge -3 ] && [ $(( first - want )) -le 3 ]; }
+poll 5 bar_followed
 check "the bar follows the pointer one to one" $? "60 px left gave $span, want about $want"
 eval "$(xdotool getmouselocation --shell)"
 xdotool mousedown 1 mousemove "$tl" "$Y" mouseup 1
@@ -469,10 +487,12 @@ soak_action() {
   esac
   sleep 0.2
 }
+# Each phase ends once the program has drawn the last action (two screenshots
+# in a row agree), then the memory is read.
 for _ in $(seq 1 20); do soak_action; done
-sleep 1; rss_before=$(rss_kb)
+probe; poll 10 settled soak-warm; rss_before=$(rss_kb)
 for _ in $(seq 1 60); do soak_action; done
-sleep 1; rss_after=$(rss_kb)
+probe; poll 10 settled soak-end; rss_after=$(rss_kb)
 kill -0 "$PID" 2>/dev/null && [ -n "$(probe; main_line)" ]
 check "the program survives random real input" $? "gone"
 [ $(( rss_after - rss_before )) -le 2048 ]
@@ -484,7 +504,8 @@ poll 6 wait_combo 1 "$today_month"
 
 # --- Escape with the grid focused ends the program -------------------------
 read -r cx cy <<< "$(cell_xy "$(cell_of_day "$today_year" "$today_month" "$pick")")"
-xdotool mousemove "$cx" "$cy" click 1; sleep 0.5
+xdotool mousemove "$cx" "$cy" click 1
+poll 5 selected_at before-escape "$cx" "$cy"
 xdotool key Escape
 gone=1
 for _ in $(seq 1 40); do

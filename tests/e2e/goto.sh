@@ -17,15 +17,6 @@ a11y() { "$WINE" "$A11Y" "$@" 2>/dev/null | tr -d '\r'; }
 windows() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r'; }
 field() { echo "$2" | cut -d' ' -f"$1"; }  # field N LINE (space-separated)
 shot() { import -window root "$ART/goto-$1.png" 2>/dev/null; }
-# Runs a check command again every half second, up to $1 seconds.
-poll() {
-  local until=$(( $(date +%s) + $1 )); shift
-  while :; do
-    "$@" && return 0
-    [ "$(date +%s)" -ge "$until" ] && return 1
-    sleep 0.5
-  done
-}
 grid_named() { [ "$(a11y grid | sed -n 's/^grid 42 //p')" = "$1" ]; }
 selected_cell() { a11y grid | sed -n 's/^selected //p'; }
 window_up() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
@@ -49,13 +40,17 @@ grid=$(grid_window)
 # --- Ctrl+G, a lunar date, Enter -------------------------------------------
 xdotool key ctrl+g
 poll 10 window_up "Đến ngày"; check "Ctrl+G opens the dialog" $? "no window 'Đến ngày'"
-sleep 0.5
+# Typed once the dialog has the keyboard.
+dialog_focused() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "Đến ngày" ]; }
+poll 5 dialog_focused
 xdotool key Tab
 xdotool type --delay 60 "15/4n/2020"
-sleep 1
+answered() {
+  dialog_text=$(windows | awk -F'\t' '$1 == "Static" && $6 == 1 {print $14}')
+  grep -qx "Dương lịch: 06-06-2020" <<< "$dialog_text" && grep -qx "Thứ Bảy, đã qua 2.193 ngày" <<< "$dialog_text"
+}
+poll 5 answered
 shot dialog
-dialog_text=$(windows | awk -F'\t' '$1 == "Static" && $6 == 1 {print $14}')
-grep -qx "Dương lịch: 06-06-2020" <<< "$dialog_text" && grep -qx "Thứ Bảy, đã qua 2.193 ngày" <<< "$dialog_text"
 check "the dialog shows the solar date and the distance as the date is typed" $? "$dialog_text"
 xdotool key Return
 poll 10 grid_named "Tháng 6 năm 2020"; check "Enter shows June 2020" $? "$(a11y grid | head -1)"
@@ -66,33 +61,40 @@ cell=$(a11y cell 13)
 [ $(( $(field 7 "$cell") & 0x6 )) -eq 6 ]; check "its cell is selected and has the accessible focus" $? "$cell"
 grid_has_keyboard() { [ "$(focus_window)" = "$grid" ]; }
 poll 5 grid_has_keyboard; check "the grid has the keyboard after the dialog" $? "focus $(focus_window), grid $grid"
-xdotool mousemove 0 0; sleep 0.5
-shot went
+xdotool mousemove 0 0
 read -r l t w h <<< "$(field 3-6 "$cell")"
 # The fill is the highlight colour as the contrast floor draws it (under some
 # schemes not the system colour itself): read it inside the cell's left edge.
 # Only the selected cell has it, so its pixels must span exactly the cell.
-highlight=$(convert "$ART/goto-went.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
-        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
-box=$(highlight_box went "$l" "$t" "$w" "$h" "$highlight")
-[ "$box" = "${w}x${h}+4+4" ]; check "the screen shows the cell in the focus day's colour" $? "highlight at $box, cell ${w}x${h} at $l,$t"
+cell_drawn() {
+  shot went
+  highlight=$(convert "$ART/goto-went.png" -crop "1x1+$((l + 2))+$((t + h / 2))" +repage \
+          -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info: 2>/dev/null)
+  box=$(highlight_box went "$l" "$t" "$w" "$h" "$highlight")
+  [ "$box" = "${w}x${h}+4+4" ]
+}
+poll 5 cell_drawn; check "the screen shows the cell in the focus day's colour" $? "highlight at $box, cell ${w}x${h} at $l,$t"
 
 # --- Ctrl+C: the focus day's tooltip on the clipboard ----------------------
 xdotool key ctrl+c
-sleep 0.5
-"$WINE" "$PROBE" clipboard > "$OUT/clip.txt" 2>/dev/null
 printf 'Thứ Bảy 06-06-2020\r\n15 tháng 4 (Thiếu, Nhuận) Năm Canh Tí\r\n(Ngày Canh Thìn, tháng Tân Tỵ)' > "$OUT/want.txt"
 # (the day's events, if any, follow on lines of their own)
-cmp -s -n "$(stat -c %s "$OUT/want.txt")" "$OUT/clip.txt" "$OUT/want.txt"
+copied() {
+  "$WINE" "$PROBE" clipboard > "$OUT/clip.txt" 2>/dev/null
+  cmp -s -n "$(stat -c %s "$OUT/want.txt")" "$OUT/clip.txt" "$OUT/want.txt"
+}
+poll 5 copied
 check "Ctrl+C puts the day's tooltip on the clipboard in Unicode" $? "clipboard: $(od -c "$OUT/clip.txt" | head -5)"
 
 # --- F1: the keys; Escape gives the keyboard back to the grid ------------
 xdotool key F1
 poll 10 window_up "Các phím"; check "F1 opens the list of keys" $? "no window 'Các phím'"
-sleep 0.5
+keys_listed() {
+  keys_text=$(windows | awk -F'\t' '$1 == "Static" && $6 == 1 {print $14}')
+  grep -qx "Ctrl+G" <<< "$keys_text" && grep -qx "Đến một ngày dương lịch hoặc âm lịch" <<< "$keys_text"
+}
+poll 5 keys_listed
 shot keys
-keys_text=$(windows | awk -F'\t' '$1 == "Static" && $6 == 1 {print $14}')
-grep -qx "Ctrl+G" <<< "$keys_text" && grep -qx "Đến một ngày dương lịch hoặc âm lịch" <<< "$keys_text"
 check "the list names the keys in Vietnamese" $? "$keys_text"
 xdotool key Escape
 poll 5 window_gone "Các phím"; check "Escape closes the list" $? "still open"

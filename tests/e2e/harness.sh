@@ -7,6 +7,18 @@ check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
   if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
 }
 
+# Runs a check command again every half second, up to $1 seconds, until it
+# succeeds (the program may still be busy with the input under a loaded
+# machine): every check waits for the state it checks, never a fixed time.
+poll() {
+  local until=$(( $(date +%s) + $1 )); shift
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s)" -ge "$until" ] && return 1
+    sleep 0.5
+  done
+}
+
 # Waits up to 60 s for the main window and sets `win` to it; ends the script
 # when none comes.
 wait_main_window() {

@@ -10,7 +10,6 @@
 # Usage: new_day.sh OSKADEL_EXE PROBE_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
 set -uo pipefail
 EXE=$1 PROBE=$2 A11Y=$3 ART=$4
-WINE=/usr/lib/wine/wine64
 mkdir -p "$ART"
 # Message boxes show every Vietnamese letter only with the Tahoma link.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
@@ -36,14 +35,6 @@ same_region() {  # same_region A B W H X Y
   a=$(convert "$ART/new-day-$1.png" -crop "$3x$4+$5+$6" -depth 8 rgb:- 2>/dev/null | md5sum)
   b=$(convert "$ART/new-day-$2.png" -crop "$3x$4+$5+$6" -depth 8 rgb:- 2>/dev/null | md5sum)
   [ "$a" = "$b" ]
-}
-poll() {  # poll SECONDS COMMAND...: runs the check again every half second until it passes
-  local until=$(( $(date +%s) + $1 )); shift
-  while :; do
-    "$@" && return 0
-    [ "$(date +%s)" -ge "$until" ] && return 1
-    sleep 0.5
-  done
 }
 shows() { probe; [ "$(combo 1 2)" = "$1" ] && [ "$(combo 2 2)" = "$2" ]; }  # shows MONTH YEAR
 banner_has() { a11y banner name | grep -qF "$1"; }
@@ -85,7 +76,8 @@ poll 30 shows 12 2026; check "before midnight December 2026 is shown" $? "month 
 poll 10 today_has "31-12-2026"; check "31 December is described as today" $? "$(a11y today)"
 # The focus day moves to the 30th, so that the 31st shows today's own look.
 xdotool key Left
-sleep 1
+focus_left_today() { [ -n "$(a11y grid | sed -n 's/^selected //p')" ] && [ "$(a11y grid | sed -n 's/^selected //p')" != "$(a11y today | cut -d' ' -f2)" ]; }
+poll 10 focus_left_today
 read -r _ old_cell _ <<< "$(a11y today)"
 read -r _ _ cl ct cw chh _ <<< "$(a11y cell "$old_cell")"
 cx=$(( cl + 3 )); cy=$(( ct + chh - 3 ))
@@ -95,15 +87,15 @@ banner_before=$(a11y banner name)
 grep -qF "31-12-2026" <<< "$banner_before"; check "the banner names 31 December 2026" $? "$banner_before"
 check_agree "at start"
 poll 60 banner_has "01-01-2027"; check "after midnight the banner names 1 January 2027" $? "$(a11y banner name)"
-sleep 0.5
-shot after-midnight
 banner_after=$(a11y banner name)
 # 1 January 2027 is the 24th of the eleventh lunar month of Bính Ngọ.
 grep -qF "01-01-2027,  24 tháng 11" <<< "$banner_after"
 check "the banner's lunar part follows the new day" $? "before '$banner_before', after '$banner_after'"
-! same_region before-midnight after-midnight "$(( bx2 - bx1 ))" "$(( by2 - by1 ))" "$bx1" "$by1"
+banner_redrawn() { shot after-midnight; ! same_region before-midnight after-midnight "$(( bx2 - bx1 ))" "$(( by2 - by1 ))" "$bx1" "$by1"; }
+poll 5 banner_redrawn
 check "the banner's pixels change at midnight" $? "banner unchanged"
-[ "$(pixel before-midnight "$cx" "$cy")" != "$(pixel after-midnight "$cx" "$cy")" ]
+today_look_gone() { shot after-midnight; [ "$(pixel before-midnight "$cx" "$cy")" != "$(pixel after-midnight "$cx" "$cy")" ]; }
+poll 5 today_look_gone
 check "the old today cell loses today's look" $? "cell $old_cell stays $(pixel after-midnight "$cx" "$cy")"
 no_today; check "no cell of December is described as today" $? "$(a11y today)"
 shows 12 2026; check "December 2026 stays shown" $? "month $(combo 1 2), year $(combo 2 2)"
