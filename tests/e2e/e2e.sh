@@ -5,9 +5,11 @@
 # owners, sizes, the focus) and from screenshots.  Screenshots are kept in
 # ARTIFACTS.  A last run starts the program with the clock set past the
 # calendar's range (faketime).
-# Usage: e2e.sh OSKADEL_EXE PROBE_EXE ARTIFACTS_DIR
+# After every step that can change the month shown, the selectors must name
+# the month the grid shows (its accessible name, read with A11Y_PROBE_EXE).
+# Usage: e2e.sh OSKADEL_EXE PROBE_EXE ARTIFACTS_DIR A11Y_PROBE_EXE
 set -uo pipefail
-EXE=$1 PROBE=$2 ART=$3
+EXE=$1 PROBE=$2 ART=$3 A11Y=$4
 mkdir -p "$ART"
 # Wine resets its font links when a process starts under another code page
 # (the code-page 1258 run comes before this one); set the Tahoma link again,
@@ -27,6 +29,7 @@ line_of() {  # the first visible window of class $1 whose text is $2
   awk -F'\t' -v c="$1" -v t="$2" '$1 == c && $6 == 1 && $8 == t' "$OUT/probe.txt" | head -1
 }
 field() { cut -f"$1" <<< "$2"; }
+a11y() { "$WINE" "$A11Y" "$@" 2>/dev/null | tr -d '\r'; }
 focus_class() { awk -F'\t' '$1 == "#focus" {print $2}' "$OUT/probe.txt"; }
 focus_window() { awk -F'\t' '$1 == "#focus" {print $3}' "$OUT/probe.txt"; }
 
@@ -54,6 +57,16 @@ track_line() {
   awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 && ($5-$3) == 22' "$OUT/probe.txt" | head -1
 }
 main_line() { line_of OskadelForm "Oskadel 0001 - 2049"; }
+# The selectors name the month the grid shows: the grid's table is named after it.
+agree() {
+  probe
+  [ "$(a11y grid | sed -n 's/^grid 42 //p')" = "Tháng $(combo 1 2) năm $(combo 2 2)" ]
+}
+check_agree() {
+  poll 6 agree
+  check "$1: the selectors name the month the grid shows" $? \
+    "month $(combo 1 2), year $(combo 2 2), grid '$(a11y grid | head -1)'"
+}
 about_line() { line_of OskadelForm "About Oskadel"; }
 
 # Waits up to 6 s until combo N shows item data WANT (the program may still be
@@ -124,6 +137,7 @@ poll 10 settled start
 main_hwnd=$(field 9 "$(main_line)")
 [ "$(combo 1 2)" = "$today_month" ]; check "the month selector shows this month" $? "got '$(combo 1 2)'"
 [ "$(combo 2 2)" = "$today_year" ]; check "the year selector shows this year" $? "got '$(combo 2 2)'"
+check_agree "at start"
 
 read -r gx1 gy1 gx2 gy2 <<< "$(grid_rect)"
 grid_window=$(awk -F'\t' -v r="$gx1 $gy1 $gx2 $gy2" '$1 == "OskadelPicture" && $2 " " $3 " " $4 " " $5 == r {print $9}' "$OUT/probe.txt" | head -1)
@@ -210,14 +224,20 @@ check "Right moves the selection" $? "new $(pixel right "$nx" "$ny"), old $(pixe
 # Page Up: the next month; Shift+Page Up: the next year in the list.
 next_month=$(( today_month % 12 + 1 ))
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up shows the next month" $? "month $(combo 1 2)"
+check_agree "after Page Up"
 xdotool key Next; wait_combo 1 "$today_month"; check "Page Down goes back" $? "month $(combo 1 2)"
+check_agree "after Page Down"
 # The year list holds the span 1800-2010 and this year (after the span when
 # it lies beyond it): the next entry, wrapping from the last to the first.
 if [ "$today_year" -ge 1800 ] && [ "$today_year" -lt 2010 ]; then next_year=$((today_year + 1)); else next_year=1800; fi
 xdotool key shift+Prior; wait_combo 2 "$next_year"; check "Shift+Page Up shows the next year in the list" $? "year $(combo 2 2)"
+check_agree "after Shift+Page Up"
 xdotool key shift+Next; wait_combo 2 "$today_year"; check "Shift+Page Down goes back" $? "year $(combo 2 2)"
+check_agree "after Shift+Page Down"
 xdotool key Home; wait_combo 1 12; check "Home shows December" $? "month $(combo 1 2)"
+check_agree "after Home"
 xdotool key End; wait_combo 1 1; check "End shows January" $? "month $(combo 1 2)"
+check_agree "after End"
 shot keys
 
 # Hovering a festival day shows its line in the tip: Christmas, in December.
@@ -245,6 +265,7 @@ read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
 xdotool mousemove "$(( bx1 + 20 ))" "$(( by1 + 7 ))" click 1
 wait_combo 1 "$today_month" && wait_combo 2 "$today_year"
 check "the banner click jumps to today" $? "month $(combo 1 2), year $(combo 2 2)"
+check_agree "after the banner click"
 shot today
 
 # --- The tip's title follows its body after keyboard moves ---------------
@@ -353,6 +374,7 @@ still_selected() { shot "$1"; [ "$(pixel "$1" "$fx" "$fy")" = "$selected" ]; }
 poll 3 still_selected after-about
 check "the focus day is drawn selected after the window is restored" $? "cell $selected -> $(pixel after-about "$fx" "$fy")"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after the About dialog" $? "month $(combo 1 2)"
+check_agree "after the About dialog"
 xdotool key Next; wait_combo 1 "$today_month"
 
 # "Đóng" closes it the same way.
@@ -368,12 +390,14 @@ xdotool keydown Escape; sleep 1.5; xdotool keyup Escape
 wait_about 0; check "a held Escape closes the About dialog" $? "still open"
 poll 3 grid_focused
 xdotool key Prior; wait_combo 1 "$next_month"; check "the main window answers keys after a held Escape" $? "month $(combo 1 2)"
+check_agree "after a held Escape"
 # Page Up came after the repeats in the same input: had one of them ended
 # the program, it would be gone by now.
 kill -0 "$PID" 2>/dev/null && probe && [ -n "$(main_line)" ]
 check "a held Escape leaves the main window open" $? "the program ended"
 xdotool key Next; wait_combo 1 "$today_month"
 xdotool key Prior; wait_combo 1 "$next_month"; check "Page Up works right after closing with the button" $? "month $(combo 1 2)"
+check_agree "after the close button"
 xdotool key Next; wait_combo 1 "$today_month"
 
 # --- Repaint: a resize redraws the cells with the focus day selected -------
@@ -495,6 +519,7 @@ for _ in $(seq 1 60); do soak_action; done
 probe; poll 10 settled soak-end; rss_after=$(rss_kb)
 kill -0 "$PID" 2>/dev/null && [ -n "$(probe; main_line)" ]
 check "the program survives random real input" $? "gone"
+check_agree "after random real input"
 [ $(( rss_after - rss_before )) -le 2048 ]
 check "memory stays flat under random real input" $? "resident $rss_before kB -> $rss_after kB"
 echo "     (resident $rss_before kB -> $rss_after kB over 60 actions)"
