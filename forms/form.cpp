@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/rounding.h"
 #include "forms/button.h"
+#include "forms/check_box.h"
 #include "forms/colors.h"
 #include "forms/menu.h"
 #include "forms/platform.h"
@@ -334,6 +335,14 @@ bool Form::AccessKey(wchar_t key) {
             if (!IsWindowEnabled(b->hWnd())) continue;
             b->SetFocus();
             if (b->Click) b->Click();
+            return true;
+        }
+        if (auto* box = dynamic_cast<CheckBox*>(c)) {
+            if (!IsWindowEnabled(box->hWnd())) continue;
+            HWND self = hWnd();
+            box->SetFocus();
+            // BM_CLICK toggles the box as a click does and reports it to Click.
+            if (IsWindow(self) && box->hWnd()) CallProc(box->hWnd(), BM_CLICK, 0, 0);
             return true;
         }
         for (size_t step = 1; step < n; ++step) {

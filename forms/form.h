@@ -111,7 +111,8 @@ public:
     // Alt and a letter: the control whose caption marks that letter with "&"
     // takes it.  A label hands the focus to the next control in tab order
     // that can take it (the field it names); a button takes the focus and
-    // is clicked.  Returns false when no caption marks the letter.
+    // is clicked; a check box takes the focus and is toggled.  Returns false
+    // when no caption marks the letter.
     bool AccessKey(wchar_t key);
 
     // The display's DPI becomes `dpi` (the form is on a monitor of another

@@ -32,18 +32,43 @@ std::string FromWide(std::wstring_view text, TextFace face) {
 // The text messages go to the window procedure directly (CallProc): the
 // window is ours, and GetWindowText and SetWindowText would send them
 // through the thread's message hooks.
-std::string ReadWindowText(HWND hwnd, TextFace face) {
+std::wstring ReadWindowWide(HWND hwnd) {
     if (!hwnd) return {};
     const LRESULT length = CallProc(hwnd, WM_GETTEXTLENGTH, 0, 0);
     std::wstring s(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
     const LRESULT got =
         CallProc(hwnd, WM_GETTEXT, static_cast<WPARAM>(s.size()), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(got > 0 ? got : 0));
-    return FromWide(s, face);
+    return s;
 }
 
+void WriteWindowWide(HWND hwnd, std::wstring_view text) {
+    const std::wstring z(text);
+    if (hwnd) CallProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(z.c_str()));
+}
+
+std::string ReadWindowText(HWND hwnd, TextFace face) { return FromWide(ReadWindowWide(hwnd), face); }
+
 void WriteWindowText(HWND hwnd, std::string_view text, TextFace face) {
-    if (hwnd) CallProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ToWide(text, face).c_str()));
+    if (hwnd) WriteWindowWide(hwnd, ToWide(text, face));
+}
+
+std::wstring Utf8ToWide(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string WideToUtf8(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
 }
 
 }  // namespace forms

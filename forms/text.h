@@ -27,8 +27,16 @@ enum class TextFace {
 [[nodiscard]] std::wstring ToWide(std::string_view tcvn3, TextFace face);
 [[nodiscard]] std::string FromWide(std::wstring_view text, TextFace face);
 
+// UTF-8 to UTF-16 and back, for texts the user writes in any script (names
+// and notes): they never pass through TCVN3, which holds Vietnamese only.
+// Invalid UTF-8 bytes become U+FFFD.
+[[nodiscard]] std::wstring Utf8ToWide(std::string_view utf8);
+[[nodiscard]] std::string WideToUtf8(std::wstring_view text);
+
 // A window's text (WM_GETTEXT / WM_SETTEXT, wide).
 [[nodiscard]] std::string ReadWindowText(HWND hwnd, TextFace face);
 void WriteWindowText(HWND hwnd, std::string_view text, TextFace face);
+[[nodiscard]] std::wstring ReadWindowWide(HWND hwnd);
+void WriteWindowWide(HWND hwnd, std::wstring_view text);
 
 }  // namespace forms

@@ -23,6 +23,17 @@ void TextBox::Text(const std::string& text) {
     if (Change) Change();
 }
 
+std::string TextBox::UnicodeText() const { return WideToUtf8(ReadWindowWide(hWnd())); }
+
+void TextBox::UnicodeText(const std::string& utf8) {
+    if (!hWnd() || utf8 == UnicodeText()) return;
+    ++quiet_;
+    WriteWindowWide(hWnd(), Utf8ToWide(utf8));
+    --quiet_;
+    known_ = Text();
+    if (Change) Change();
+}
+
 void TextBox::MaxLength(int n) {
     maxLength_ = n;
     if (hWnd()) CallProc(hWnd(), EM_LIMITTEXT, static_cast<WPARAM>(n), 0);

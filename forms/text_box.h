@@ -25,6 +25,10 @@ public:
 
     std::string Text() const;
     void Text(const std::string& text);
+    // The text as UTF-8, for a box where the user may write any script (a
+    // name, a note): it does not pass through TCVN3.
+    std::string UnicodeText() const;
+    void UnicodeText(const std::string& utf8);
     int MaxLength() const noexcept { return maxLength_; }
     void MaxLength(int n);
     bool Locked() const noexcept { return locked_; }

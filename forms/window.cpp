@@ -249,6 +249,9 @@ LRESULT Window::OnMessage(HWND hwnd, UINT_PTR, UINT msg, WPARAM wParam, LPARAM l
         case WM_CTLCOLORBTN:
             child = reinterpret_cast<HWND>(lParam);
             break;
+        case WM_NOTIFY:
+            if (lParam) child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+            break;
         default:
             break;
     }
