@@ -1,6 +1,6 @@
 # Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
 
-set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid)
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid comdlg32)
 
 # Build-time resources (the TCVN3 font stand-in and friends) are generated into
 # this folder; the resource script finds them through its include path.

@@ -100,12 +100,19 @@ void frmCalendar::ShowFocusDay() {
 // (with Shift alone, the year) within the list, wrapping around; Home selects
 // the last entry and End the first.
 void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
-    // Ctrl+G and F1 open their dialogs from anywhere in the window.
-    if ((KeyCode == 'G' && Shift == forms::kCtrlMask) || (KeyCode == VK_F1 && Shift == 0)) {
-        const bool goTo = KeyCode == 'G';
+    // Ctrl+G, F1 and Ctrl+K open their dialogs from anywhere in the window.
+    if ((KeyCode == 'G' && Shift == forms::kCtrlMask) || (KeyCode == VK_F1 && Shift == 0) ||
+        (KeyCode == 'K' && Shift == forms::kCtrlMask)) {
+        const int key = KeyCode;
         KeyCode = 0;
-        if (goTo) OnMnuGoToClick();
+        if (key == 'G') OnMnuGoToClick();
+        else if (key == 'K') OnMnuUserDatesClick();
         else OnMnuKeysClick();
+        return;
+    }
+    // Escape first takes the reminder away, if it shows.
+    if (KeyCode == VK_ESCAPE && DismissReminder()) {
+        KeyCode = 0;
         return;
     }
     if (flagFocus == 0) return;
@@ -147,6 +154,10 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
             KeyCode = 0;
             if (!forms::KeyRepeats()) forms::UnloadForm(*this);
             return;
+        case VK_INSERT:
+            KeyCode = 0;
+            OnMnuAddDateClick();
+            return;
         default:
             return;
     }
@@ -183,6 +194,7 @@ int32_t frmCalendar::CellAt(double x, double y) const {
 // key, or when the click gives the grid the focus) still selects the
 // clicked cell.
 void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, double y) {
+    DismissReminder();
     if (button != forms::kButtonLeft) return;
     IndexHover = CellAt(x, y);
     SelectNgay();
@@ -194,6 +206,7 @@ void frmCalendar::OnPicCalendarMouseDown(int button, int /*shift*/, double x, do
 // the selectors name a month before they are compared with today's.  A date
 // past the calendar's years has no month to show: a message says so.
 void frmCalendar::OnPicTodayMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    DismissReminder();
     TakeToday();
     const forms::Date today = forms::App().Today();
     if (!InCalendarYears(today.Year)) {

@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "forms/platform.h"
 #include "shell/start.h"
+#include "shell/user_dates_dialog.h"
 #include "winsvc/frm_about.h"
 
 namespace shell {
@@ -66,6 +67,8 @@ frmCalendar::frmCalendar()
       mnuOptions("OptionMenu"),
       mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
       mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím\tF1"))),
+      mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"))),
+      mnuAddDate(mnuOptions.Add(base::tcvn3(u8"Thêm ngày kỷ niệm vào ngày này...\tInsert"))),
       mnuAbout(mnuOptions.Add("About Oskadel")) {
     // Windows can refuse the window (out of resources, or a clock it cannot
     // work with): there is nothing to build then.
@@ -248,6 +251,8 @@ void frmCalendar::BindEvents() {
 
     mnuGoTo.Click = [this] { OnMnuGoToClick(); };
     mnuKeys.Click = [this] { OnMnuKeysClick(); };
+    mnuUserDates.Click = [this] { OnMnuUserDatesClick(); };
+    mnuAddDate.Click = [this] { OnMnuAddDateClick(); };
     mnuAbout.Click = [this] { OnMnuAboutClick(); };
 }
 
@@ -279,9 +284,18 @@ void frmCalendar::OnUnload(int& /*cancel*/) {
     EndApp();
 }
 
-// A right-button release over the grid opens the window's pop-up menu.
-void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double /*x*/, double /*y*/) {
-    if (button == forms::kButtonRight) PopupMenu(mnuOptions);
+// A right-button release over the grid opens the window's pop-up menu; its
+// entry that adds a date takes the day under the pointer, and is greyed
+// where there is none.
+void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double x, double y) {
+    if (button != forms::kButtonRight) return;
+    menuCell_ = static_cast<int16_t>(CellAt(x, y));
+    const bool day = menuCell_ != 0 && ColObjLichLoad && menuCell_ <= ColObjLichLoad->Count() &&
+                     ColObjLichLoad->Item(menuCell_).DaySC() != 0;
+    mnuAddDate.Enabled(day);
+    PopupMenu(mnuOptions);
+    menuCell_ = 0;
+    mnuAddDate.Enabled(true);
 }
 
 // Opens the About dialog, modal, and returns once it is closed.

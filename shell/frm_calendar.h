@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/lunar_cld.h"
 #include "events/day_events.h"
@@ -27,7 +28,10 @@
 #include "forms/platform.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
+#include "userdates/recurrence.h"
+#include "userdates/user_date.h"
 #include "winsvc/flat_control.h"
+#include "winsvc/reminder_balloon.h"
 #include "winsvc/tooltip.h"
 
 namespace shell {
@@ -58,6 +62,7 @@ constexpr forms::Color kDarkRed = 0x00000080;
 constexpr forms::Color kYellow = 0x0000FFFF;
 
 class CalendarAccessibility;
+class DateBook;
 struct CalendarAccessibilityDeleter {
     void operator()(CalendarAccessibility* access) const noexcept;
 };
@@ -85,6 +90,8 @@ public:
     forms::Menu mnuOptions;
     forms::MenuItem& mnuGoTo;
     forms::MenuItem& mnuKeys;
+    forms::MenuItem& mnuUserDates;
+    forms::MenuItem& mnuAddDate;
     forms::MenuItem& mnuAbout;
 
     // --- Window-level objects ------------------------------------------
@@ -288,7 +295,35 @@ public:
     // Raises the value event of a new span on the slider.
     void NotifySpan();
 
+    // --- The user's own dates on the grid (view/user_date_marks.cpp) --------
+    // The dates the grid marks, through the events of the days (nullptr:
+    // none); the shown month is marked again at once.
+    void UserDates(std::shared_ptr<const std::vector<userdates::UserDate>> dates);
+
+    // --- The user's dates: dialog, pop-up entries, reminder (shell/user_dates_menu.cpp)
+    // Where the user's dates are kept; the grid marks them from now on.
+    void AttachDateBook(std::unique_ptr<DateBook> book);
+    DateBook* Book() const noexcept { return dateBook_.get(); }
+    // Opens the dialog of the user's dates (with `add`, the form of a new
+    // date in it at once); the grid has the focus again afterwards.
+    void ShowUserDates(const userdates::UserDate* add = nullptr);
+    void OnMnuUserDatesClick();
+    void OnMnuAddDateClick();
+    // At start: a balloon over the banner names the user's dates of the next
+    // days (as many as the book says; none when it says 0).
+    void ShowReminder();
+    // Hides the reminder's balloon; true when it was showing.
+    bool DismissReminder();
+    winsvc::ReminderBalloon* Reminder() const noexcept { return reminder_.get(); }
+
 private:
+    std::unique_ptr<DateBook> dateBook_;
+    std::unique_ptr<winsvc::ReminderBalloon> reminder_;
+    int16_t menuCell_ = 0;  // the cell under the pop-up menu while it is open
+    std::shared_ptr<const std::vector<userdates::UserDate>> userDates_;
+    userdates::YearTables userDateTables_;
+    std::unique_ptr<events::EventSource> userDateSource_;
+
     // Slider internals (nav/slider.cpp).
     void PlaceSliderAreas(bool placeMin, bool placeMax);
     void SliderMouseDown(bool& flag, double x);

@@ -1,0 +1,78 @@
+#include "shell/user_dates_text.h"
+
+#include <algorithm>
+
+#include "engine/textnum.h"
+
+namespace shell {
+namespace {
+
+using userdates::Calendar;
+using userdates::Kind;
+using userdates::SolarDay;
+using userdates::UserDate;
+
+std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+
+// Monday first; 1 January 2024 was a Monday.
+const char8_t* const kWeekdays[7] = {u8"Thứ Hai", u8"Thứ Ba",  u8"Thứ Tư",  u8"Thứ Năm",
+                                     u8"Thứ Sáu", u8"Thứ Bảy", u8"Chủ Nhật"};
+
+}  // namespace
+
+std::string DateText(const UserDate& date) {
+    std::string text = std::to_string(date.day) + "/" + std::to_string(date.month);
+    if (date.year != 0) text += "/" + std::to_string(date.year);
+    if (date.calendar == Calendar::Solar) return text + U8(u8" dương lịch");
+    if (date.leap) text += U8(u8" nhuận");
+    return text + U8(u8" âm lịch");
+}
+
+std::string SolarDayText(SolarDay day) {
+    const int32_t monday = userdates::DayEraOf(SolarDay{2024, 1, 1});
+    const int weekday = static_cast<int>(((userdates::DayEraOf(day) - monday) % 7 + 7) % 7);  // [0, 6], 0 Monday
+    return U8(kWeekdays[weekday]) + " " + engine::FormatPad(day.day, 2) + "-" + engine::FormatPad(day.month, 2) +
+           "-" + engine::FormatPad(day.year, 4);
+}
+
+std::string DaysLeftText(int days) {
+    if (days == 0) return U8(u8"hôm nay");
+    if (days == 1) return U8(u8"ngày mai");
+    return U8(u8"còn ") + std::to_string(days) + U8(u8" ngày");
+}
+
+std::string CountText(const UserDate& date, int count) {
+    if (date.year == 0 || count <= 0) return {};
+    switch (date.kind) {
+        case Kind::Gio: return U8(u8"lần thứ ") + std::to_string(count);
+        case Kind::SinhNhat: return std::to_string(count) + U8(u8" tuổi");
+        case Kind::Khac: break;
+    }
+    return std::to_string(count) + U8(u8" năm");
+}
+
+std::string OccurrenceLine(const UserDate& date, int count) {
+    const std::string countText = CountText(date, count);
+    return countText.empty() ? date.name : date.name + " (" + countText + ")";
+}
+
+std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, SolarDay today,
+                                           userdates::YearTables& tables) {
+    std::vector<UpcomingDate> out;
+    out.reserve(dates.size());
+    const int32_t todayEra = userdates::DayEraOf(today);
+    for (size_t i = 0; i < dates.size(); ++i) {
+        UpcomingDate u;
+        u.index = i;
+        u.next = userdates::NextOccurrence(dates[i], today, tables);
+        if (u.next) u.daysLeft = u.next->dayEra - todayEra;
+        out.push_back(std::move(u));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const UpcomingDate& a, const UpcomingDate& b) {
+        if (a.next.has_value() != b.next.has_value()) return a.next.has_value();
+        return a.next && a.next->dayEra < b.next->dayEra;
+    });
+    return out;
+}
+
+}  // namespace shell

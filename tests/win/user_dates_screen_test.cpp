@@ -1,0 +1,162 @@
+// What the dialogs of the user's dates show, read from their pixels: every
+// label, button and list cell against a rendering of the expected Unicode
+// text in the control's own font, with no letter drawn as a missing glyph.
+// The test command runs this under code pages 1252 and 1258.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "base/tcvn3.h"
+#include "forms/text.h"
+#include "screen_support.h"
+#include "shell/date_entry_dialog.h"
+#include "shell/user_dates_dialog.h"
+#include "test_platform.h"
+#include "winsvc_test_support.h"
+
+namespace {
+
+using screentest::Ink;
+using testwin::Pump;
+
+std::wstring W(std::u8string_view utf8) { return screentest::Utf16(screentest::Utf8(utf8)); }
+std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+
+class Book final : public shell::DateBook {
+public:
+    std::vector<userdates::UserDate> dates;
+    const std::vector<userdates::UserDate>& Dates() const override { return dates; }
+    bool Save(std::vector<userdates::UserDate>&, std::string&) override { return true; }
+    int ReminderDays() const override { return 7; }
+    bool SaveReminderDays(int, std::string&) override { return true; }
+    bool ExportIcs(const std::vector<userdates::UserDate>&, const shell::ExportRequest&, std::string&) override {
+        return true;
+    }
+};
+
+// The ink of a caption as a control draws it: an '&' underlines the letter
+// after it, unless the window hides access keys until Alt is pressed.
+Ink CaptionInk(HWND hwnd, const std::wstring& caption) {
+    const bool hide = (SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+    screentest::Canvas canvas(1200, 80);
+    HGDIOBJ old = SelectObject(canvas.Dc(), screentest::FontOfWindow(hwnd));
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    SetTextColor(canvas.Dc(), RGB(0, 0, 0));
+    RECT r{8, 8, 1190, 78};
+    DrawTextW(canvas.Dc(), caption.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | (hide ? DT_HIDEPREFIX : 0));
+    SelectObject(canvas.Dc(), old);
+    return screentest::InkOf(screentest::Pixels{canvas.Width(), canvas.Height(), canvas.Pixels()}, 0xFFFFFF);
+}
+
+std::wstring WithoutAmpersand(std::wstring s) {
+    for (size_t i = s.find(L'&'); i != std::wstring::npos; i = s.find(L'&', i)) s.erase(i, 1);
+    return s;
+}
+
+void ExpectShows(HWND hwnd, const std::wstring& caption, const std::string& what) {
+    const screentest::Pixels drawn = screentest::PrintOf(hwnd);
+    // Buttons and check boxes draw a face and edges: the text lies inside.
+    const RECT inside{3, 3, drawn.width - 3, drawn.height - 3};
+    const uint32_t background = screentest::BackgroundOf(drawn, inside);
+    const Ink expected = CaptionInk(hwnd, caption);
+    EXPECT_TRUE(screentest::Contains(drawn, background, expected))
+        << what << "\nexpected:\n" << screentest::Show(expected) << "drawn:\n"
+        << screentest::Show(screentest::InkOf(drawn, background, inside));
+    const std::wstring missing = screentest::MissingGlyphs(screentest::FontOfWindow(hwnd), WithoutAmpersand(caption));
+    EXPECT_EQ(missing, L"") << what << ": " << screentest::Hex(missing);
+    if (::testing::Test::HasFailure())
+        screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/user-dates-failed.bmp");
+}
+
+std::wstring WindowTextW(HWND hwnd) {
+    std::wstring s(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    s.resize(static_cast<size_t>(GetWindowTextW(hwnd, s.data(), static_cast<int>(s.size()))));
+    return s;
+}
+
+TEST(ScreenTextUserDates, TheListDialogReadsInVietnamese) {
+    testwin::PlatformScope platform;
+    Book book;
+    userdates::UserDate gio;
+    gio.name = U8(u8"Giỗ ông Nguyễn Ước");
+    gio.day = 15;
+    gio.month = 5;
+    gio.year = 2014;
+    userdates::UserDate birthday;
+    birthday.name = U8(u8"Sinh nhật bé Thư");
+    birthday.kind = userdates::Kind::SinhNhat;
+    birthday.calendar = userdates::Calendar::Solar;
+    birthday.day = 9;
+    birthday.month = 6;
+    book.dates = {gio, birthday};
+    shell::UserDatesDialog dialog(book);
+    dialog.lstDates.ListIndex(-1);
+    dialog.Show();
+    Pump();
+    EXPECT_EQ(WindowTextW(dialog.hWnd()), W(u8"Ngày giỗ và ngày kỷ niệm"));
+
+    const struct {
+        HWND hwnd;
+        std::wstring text;
+    } captions[] = {
+        {dialog.cmdAdd.hWnd(), W(u8"&Thêm...")},
+        {dialog.cmdEdit.hWnd(), W(u8"&Sửa...")},
+        {dialog.cmdDelete.hWnd(), W(u8"&Xoá")},
+        {dialog.cmdExport.hWnd(), W(u8"Xuất ra tệp .&ics...")},
+        {dialog.lblRemind.hWnd(), W(u8"&Nhắc trước:")},
+        {dialog.lblRemindUnit.hWnd(), W(u8"ngày (0: không nhắc)")},
+        {dialog.cmdClose.hWnd(), W(u8"Đóng")},
+    };
+    for (const auto& c : captions) ExpectShows(c.hwnd, c.text, forms::WideToUtf8(c.text));
+
+    // The cells of both rows, as the list draws them.
+    const screentest::Pixels list = screentest::PrintOf(dialog.lstDates.hWnd());
+    const uint32_t background = screentest::BackgroundOf(list);
+    HFONT font = screentest::FontOfWindow(dialog.lstDates.hWnd());
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const std::wstring text = screentest::Utf16(dialog.lstDates.Cell(row, column));
+            const Ink expected = screentest::ReferenceInk(font, text);
+            EXPECT_TRUE(screentest::Contains(list, background, expected))
+                << dialog.lstDates.Cell(row, column) << "\nexpected:\n" << screentest::Show(expected);
+            EXPECT_EQ(screentest::MissingGlyphs(font, text), L"") << dialog.lstDates.Cell(row, column);
+        }
+    screentest::SaveBmp(list, winsvc_test::ArtifactsDir() + "/user-dates-list-cp" + std::to_string(GetACP()) + ".bmp");
+}
+
+TEST(ScreenTextUserDates, TheEntryFormReadsInVietnamese) {
+    testwin::PlatformScope platform;
+    userdates::UserDate d;
+    d.name = U8(u8"Bà ngoại");
+    shell::DateEntryDialog entry(base::tcvn3(u8"Thêm ngày"), d);
+    entry.Show();
+    Pump();
+    EXPECT_EQ(WindowTextW(entry.hWnd()), W(u8"Thêm ngày"));
+    const struct {
+        HWND hwnd;
+        std::wstring text;
+    } captions[] = {
+        {entry.lblName.hWnd(), W(u8"&Tên:")},
+        {entry.lblKind.hWnd(), W(u8"&Loại:")},
+        {entry.lblCalendar.hWnd(), W(u8"Lịc&h:")},
+        {entry.lblDay.hWnd(), W(u8"N&gày:")},
+        {entry.lblMonth.hWnd(), W(u8"Thá&ng:")},
+        {entry.chkLeap.hWnd(), W(u8"Tháng nh&uận")},
+        {entry.lblYear.hWnd(), W(u8"Nă&m (nếu biết):")},
+        {entry.lblNote.hWnd(), W(u8"Ghi &chú:")},
+        {entry.cmdOK.hWnd(), W(u8"Đồng ý")},
+        {entry.cmdCancel.hWnd(), W(u8"Huỷ")},
+        {entry.cboKind.hWnd(), W(u8"Giỗ")},
+        {entry.cboCalendar.hWnd(), W(u8"Âm lịch")},
+    };
+    for (const auto& c : captions) ExpectShows(c.hwnd, c.text, forms::WideToUtf8(c.text));
+    // The name as typed, in its edit field.
+    const std::wstring name = W(u8"Bà ngoại");
+    EXPECT_EQ(WindowTextW(entry.txtName.hWnd()), name);
+    EXPECT_EQ(screentest::MissingGlyphs(screentest::FontOfWindow(entry.txtName.hWnd()), name), L"");
+}
+
+}  // namespace
