@@ -109,6 +109,13 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME goto COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/goto.sh $<TARGET_FILE:oskadel> $<TARGET_FILE:e2e_probe>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(goto PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
+  # The user's own dates with real input: the dialog from the pop-up menu, a
+  # lunar date typed in, its mark and words on the grid, a restart, the
+  # reminder, and the export read back by an iCalendar parser.
+  add_test(NAME e2e_user_dates COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/user_dates.sh $<TARGET_FILE:oskadel>
+                                            $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e_user_dates PROPERTIES TIMEOUT 400 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

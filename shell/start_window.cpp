@@ -10,6 +10,8 @@
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "shell/store_book.h"
+#include "winsvc/date_store.h"
 
 namespace shell {
 namespace {
@@ -21,8 +23,8 @@ std::unique_ptr<frmCalendar> gMainForm;
 frmCalendar* MainForm() { return gMainForm.get(); }
 
 // Builds the name tables, records the start day, registers the TCVN3 font if
-// it is not installed, then prepares the main window fully before showing it
-// with the keyboard focus on the day grid.  A system date outside the
+// it is not installed, then prepares the main window fully, with the user's
+// dates, before showing it with the keyboard focus on the day grid.  A system date outside the
 // calendar's years is reported and the program does not start; so is a main
 // window that cannot be made (Windows refuses to create it, or its
 // preparation fails), with the reason.
@@ -32,9 +34,11 @@ bool Main() {
     if (!TodayInRange()) return false;
     InitToday();
     forms::EnsureAbcFont();
+    std::string message;
     try {
         gMainForm = std::make_unique<frmCalendar>();
         gMainForm->InitFormLoad();
+        gMainForm->AttachDateBook(OpenStoreBook(winsvc::DefaultDateStorePath(), message));
     } catch (...) {
         const std::string why = base::CurrentErrorDescription();
         try {
@@ -48,6 +52,10 @@ bool Main() {
     }
     gMainForm->Show();
     gMainForm->picCalendar.SetFocus();
+    // Lines of the dates file that could not be read are named once; the
+    // reminder comes after, over the window the user now sees.
+    if (!message.empty()) forms::App().MsgBoxEx(message, forms::kExclamation, "");
+    gMainForm->ShowReminder();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/textnum.h"
+#include "userdates/ical.h"
 
 namespace shell {
 namespace {
@@ -52,8 +53,9 @@ std::string CountText(const UserDate& date, int count) {
 }
 
 std::string OccurrenceLine(const UserDate& date, int count) {
-    const std::string countText = CountText(date, count);
-    return countText.empty() ? date.name : date.name + " (" + countText + ")";
+    userdates::Occurrence occurrence;
+    occurrence.count = count;
+    return userdates::OccurrenceTitle(date, occurrence);
 }
 
 std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, SolarDay today,

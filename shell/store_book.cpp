@@ -1,0 +1,124 @@
+#include "shell/store_book.h"
+
+#include <windows.h>
+
+#include "base/tcvn3.h"
+#include "userdates/ical.h"
+#include "winsvc/date_store.h"
+
+namespace shell {
+namespace {
+
+constexpr int kDefaultReminderDays = 7;
+constexpr std::string_view kReminderKey = "NhacTruoc=";
+
+// The reminder's days from the settings file's text; the default when the
+// file or the line is missing or unreadable.
+int ReadReminderDays(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return kDefaultReminderDays;
+    char buffer[512];
+    DWORD got = 0;
+    const BOOL ok = ReadFile(file, buffer, sizeof buffer, &got, nullptr);
+    CloseHandle(file);
+    if (!ok) return kDefaultReminderDays;
+    const std::string text(buffer, got);
+    const size_t at = text.find(kReminderKey);
+    if (at == std::string::npos) return kDefaultReminderDays;
+    int days = 0, digits = 0;
+    for (size_t i = at + kReminderKey.size(); i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4; ++i) {
+        days = days * 10 + (text[i] - '0');
+        ++digits;
+    }
+    return digits > 0 ? days : kDefaultReminderDays;
+}
+
+// The DTSTAMP of an export: now, in UTC.
+std::string StampNow() {
+    SYSTEMTIME t{};
+    GetSystemTime(&t);
+    char stamp[32];
+    wsprintfA(stamp, "%04u%02u%02uT%02u%02u%02uZ", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+    return stamp;
+}
+
+class StoreBook final : public DateBook {
+public:
+    explicit StoreBook(std::wstring path)
+        : store_(std::move(path)), settingsPath_(SettingsPathFor(store_.Path())),
+          reminderDays_(ReadReminderDays(settingsPath_)) {}
+
+    bool Load(std::string& message) {
+        const bool ok = store_.Load();
+        message = base::tcvn3(store_.TakeMessage());
+        return ok;
+    }
+
+    const std::vector<userdates::UserDate>& Dates() const override { return store_.Dates(); }
+
+    // The store re-reads the file and merges this copy's changes into it; the
+    // dates that are kept come back.  On failure the store keeps `dates` in
+    // memory, so the next save writes them.
+    bool Save(std::vector<userdates::UserDate>& dates, std::string& message) override {
+        store_.SetDates(dates);
+        const bool ok = store_.Save();
+        const std::string said = store_.TakeMessage();
+        if (!ok) {
+            message = base::tcvn3(said);
+            return false;
+        }
+        dates = store_.Dates();
+        return true;
+    }
+
+    bool ExportsFestivals() const override { return true; }
+
+    int ReminderDays() const override { return reminderDays_; }
+
+    bool SaveReminderDays(int days, std::string& message) override {
+        const std::string text = std::string(kReminderKey) + std::to_string(days) + "\r\n";
+        if (const unsigned long error = winsvc::WriteFileAtomically(settingsPath_, text, false)) {
+            message = base::tcvn3(winsvc::SaveErrorMessage(error, settingsPath_));
+            return false;
+        }
+        reminderDays_ = days;
+        return true;
+    }
+
+    bool ExportIcs(const std::vector<userdates::UserDate>& dates, const ExportRequest& request,
+                   std::string& message) override {
+        userdates::YearTables tables;
+        const std::vector<userdates::IcsEvent> further =
+            request.festivals ? userdates::FestivalEvents(request.firstYear, request.lastYear, tables)
+                              : std::vector<userdates::IcsEvent>();
+        const std::string bytes =
+            userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, StampNow(), tables);
+        if (const unsigned long error = winsvc::WriteFileAtomically(request.path, bytes, false)) {
+            message = base::tcvn3(winsvc::SaveErrorMessage(error, request.path));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    winsvc::DateStore store_;
+    std::wstring settingsPath_;
+    int reminderDays_;
+};
+
+}  // namespace
+
+std::wstring SettingsPathFor(const std::wstring& storePath) {
+    const size_t slash = storePath.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : storePath.substr(0, slash + 1);
+    return folder + L"cai-dat.ini";
+}
+
+std::unique_ptr<DateBook> OpenStoreBook(const std::wstring& path, std::string& message) {
+    auto book = std::make_unique<StoreBook>(path);
+    book->Load(message);
+    return book;
+}
+
+}  // namespace shell

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# End to end, the user's own dates: the real oskadel.exe under Wine in the
+# current X display, driven with real input (xdotool), its clock fixed at
+# 8 June 2026 (faketime).  The dialog is opened from the grid's pop-up menu, a
+# lunar date is added with the keyboard alone, its mark and its words (the
+# cell's accessible name, as its tooltip says them) are checked on the grid,
+# the program is started again and finds it, then reminds of it near the day,
+# and the export is read back by a real iCalendar parser (python3-icalendar).
+# The program runs from a scratch folder with a store file beside it, which
+# it uses instead of the user's own.
+# Usage: user_dates.sh OSKADEL_EXE PROBE_EXE A11Y_PROBE_EXE ARTIFACTS_DIR
+set -uo pipefail
+EXE_SRC=$1 PROBE=$2 A11Y=$3 ART=$4
+WINE=/usr/lib/wine/wine64
+mkdir -p "$ART"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+link_tahoma
+OUT=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+APP="$OUT/app"
+mkdir -p "$APP"
+cp "$EXE_SRC" "$APP/oskadel.exe"
+STORE="$APP/ngay-ky-niem.tsv"
+printf 'kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\n' > "$STORE"
+
+probe() { "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"; }
+a11y() { "$WINE" "$A11Y" "$@" 2>/dev/null | tr -d '\r'; }
+field() { cut -f"$1" <<< "$2"; }
+# The first visible window of class $1 whose Unicode text is $2.
+line_of() { awk -F'\t' -v c="$1" -v t="$2" '$1 == c && $6 == 1 && $14 == t' "$OUT/probe.txt" | head -1; }
+focus_class() { awk -F'\t' '$1 == "#focus" {print $2}' "$OUT/probe.txt"; }
+shot() { import -window root "$ART/e2e-dates-$1.png" 2>/dev/null; }
+poll() {
+  local until=$(( $(date +%s) + $1 )); shift
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s)" -ge "$until" ] && return 1
+    sleep 0.5
+  done
+}
+dialog_open() { probe; [ -n "$(line_of OskadelForm "$1")" ]; }
+dialog_closed() { probe; [ -z "$(line_of OskadelForm "$1")" ]; }
+# Pixels of the mark's violet (160,0,176) in screenshot $1's rectangle W H X Y.
+violet() {
+  convert "$ART/e2e-dates-$1.png" -crop "$2x$3+$4+$5" -depth 8 txt:- 2>/dev/null | tail -n +2 | grep -c "(160,0,176)"
+}
+
+LIST="Ngày giỗ và ngày kỷ niệm"
+ENTRY="Thêm ngày"
+
+start_program() {  # start_program CLOCK: starts the copy, sets PID, waits for its window
+  xdotool mousemove 0 0
+  (cd "$APP" && faketime "$1" "$WINE" "$APP/oskadel.exe" > "$OUT/program.log" 2>&1) &
+  PID=$!
+  wait_main_window
+  sleep 2
+  probe
+  read -r gx1 gy1 gx2 gy2 <<< "$(awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 {print ($4-$2)*($5-$3) "\t" $2 " " $3 " " $4 " " $5}' "$OUT/probe.txt" | sort -n | tail -2 | head -1 | cut -f2)"
+  cw=$(( (gx2 - gx1 - 2) / 7 )); ch=$(( (gy2 - gy1 - 26) / 6 ))
+}
+stop_program() {
+  xdotool key Escape; sleep 0.3; xdotool key Escape
+  for _ in $(seq 1 40); do kill -0 "$PID" 2>/dev/null || break; sleep 0.25; done
+  kill "$PID" 2>/dev/null
+  wait "$PID" 2>/dev/null
+}
+# The top right corner of grid cell i (11 x 11 pixels), screen pixels: W H X Y.
+corner_of() {
+  local c=$(( ($1 - 1) % 7 )) r=$(( ($1 - 1) / 7 ))
+  echo "11 11 $(( gx1 + (c + 1) * cw - 10 )) $(( gy1 + 26 + r * ch + 1 ))"
+}
+centre_of() {
+  local c=$(( ($1 - 1) % 7 )) r=$(( ($1 - 1) / 7 ))
+  echo "$(( gx1 + c * cw + cw / 2 )) $(( gy1 + 26 + r * ch + ch / 2 ))"
+}
+
+# June 2026 starts on a Monday, so a whole week of May comes first: 29 June,
+# the 15th of the 5th lunar month, is cell 36.
+CELL=36
+
+# --- Add a lunar date with the keyboard, from the pop-up menu --------------
+start_program "2026-06-08 10:00:00"
+read -r x y <<< "$(centre_of $CELL)"
+xdotool mousemove "$x" "$y" click 3
+sleep 1
+xdotool key Down Return  # the menu's first entry: the dialog
+poll 10 dialog_open "$LIST"; check "the pop-up menu opens the dialog" $? "no dialog"
+shot dialog-empty
+xdotool key alt+t  # Thêm...
+poll 10 dialog_open "$ENTRY"; check "Alt+T opens the form of a new date" $? "no form"
+xdotool type --delay 60 "Ong noi"
+xdotool key alt+h Up                        # Lịch: âm lịch
+xdotool key alt+g End BackSpace BackSpace   # Ngày
+xdotool type --delay 60 "15"
+xdotool key alt+n End BackSpace BackSpace   # Tháng
+xdotool type --delay 60 "5"
+xdotool key alt+m                           # Năm
+xdotool type --delay 60 "2014"
+xdotool key Return
+poll 10 dialog_closed "$ENTRY"; check "Enter confirms the form" $? "form still open"
+saved() { grep -qP '^gio\tam\t15\t5\t0\t2014\tOng noi\t' "$STORE"; }
+poll 10 saved; check "the date is in the store file" $? "$(cat "$STORE")"
+shot dialog-one
+probe
+[ "$(focus_class)" = "SysListView32" ]; check "the list has the focus again" $? "focus on $(focus_class)"
+xdotool key Escape
+poll 10 dialog_closed "$LIST"; check "Escape closes the dialog" $? "still open"
+probe
+[ "$(focus_class)" = "OskadelPicture" ]; check "the grid has the focus again" $? "focus on $(focus_class)"
+
+# --- On the grid: the mark, and the words a screen reader and the tip give --
+sleep 1; shot grid
+read -r w h cx cy <<< "$(corner_of $CELL)"
+[ "$(violet grid "$w" "$h" "$cx" "$cy")" -ge 6 ]; check "the day has its corner mark" $? "$(violet grid "$w" "$h" "$cx" "$cy") violet pixels"
+read -r w h cx cy <<< "$(corner_of $((CELL - 1)))"
+[ "$(violet grid "$w" "$h" "$cx" "$cy")" -eq 0 ]; check "the day before has none" $? "violet there"
+name=$(a11y cell $CELL)
+grep -q "Ong noi (lần thứ 12)" <<< "$name"; check "the cell's name has the date's line" $? "'$name'"
+read -r x y <<< "$(centre_of $CELL)"
+xdotool mousemove "$x" "$y"; sleep 0.3; xdotool mousemove "$((x + 2))" "$y"
+tip_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
+poll 8 tip_up; check "the day's tip comes up" $? "no tip"
+sleep 0.5; shot tip
+xdotool mousemove 0 0
+stop_program
+
+# --- Started again, the program finds the date; near the day it reminds ---
+start_program "2026-06-08 10:00:00"
+shot again
+read -r w h cx cy <<< "$(corner_of $CELL)"
+[ "$(violet again "$w" "$h" "$cx" "$cy")" -ge 6 ]; check "after a restart the mark is there" $? "no mark"
+balloon_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
+! balloon_up; check "no reminder three weeks ahead" $? "a balloon shows"
+stop_program
+
+start_program "2026-06-26 10:00:00"
+poll 8 balloon_up; check "three days ahead the reminder shows" $? "no balloon"
+shot reminder
+probe
+[ "$(focus_class)" = "OskadelPicture" ]; check "the reminder leaves the focus on the grid" $? "focus on $(focus_class)"
+xdotool key Escape
+balloon_down() { ! balloon_up; }
+poll 5 balloon_down; check "Escape takes the reminder away" $? "still there"
+kill -0 "$PID" 2>/dev/null; check "and leaves the program running" $? "gone"
+
+# --- Export, read back by a real iCalendar parser ---------------------------
+xdotool key ctrl+k
+poll 10 dialog_open "$LIST"; check "Ctrl+K opens the dialog" $? "no dialog"
+xdotool key alt+i
+poll 10 dialog_open "Xuất ra tệp .ics"; check "Alt+I opens the export" $? "no export dialog"
+xdotool key Return
+save_open() { probe; awk -F'\t' '$1 == "#32770" && $6 == 1' "$OUT/probe.txt" | grep -q .; }
+poll 15 save_open; check "the standard save dialog asks where" $? "none"
+ICS="$OUT/dates.ics"
+sleep 1
+xdotool key End shift+Home  # over the name the dialog proposes
+xdotool type --delay 40 "Z:${ICS//\//\\}"
+xdotool key Return
+poll 15 test -s "$ICS"; check "the file is written" $? "no file"
+/usr/bin/python3 - "$ICS" <<'EOF'
+import sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+events = [e for e in cal.walk('VEVENT')]
+days = sorted(str(e.decoded('DTSTART')) for e in events if 'Ong noi' in str(e.get('SUMMARY')))
+# 15/5 lunar of 2026 to 2036: one a year, the first 29 June 2026.
+assert len(days) == 11, days
+assert days[0] == '2026-06-29', days
+EOF
+check "the parser reads one event a year from 29 June 2026" $? "see above"
+stop_program
+
+report_checks
