@@ -41,9 +41,9 @@ poll() {
 }
 dialog_open() { probe; [ -n "$(line_of OskadelForm "$1")" ]; }
 dialog_closed() { probe; [ -z "$(line_of OskadelForm "$1")" ]; }
-# Pixels of the mark's violet (160,0,176) in screenshot $1's rectangle W H X Y.
+# Pixels of the user's-date mark's purple (128,0,160) in screenshot $1's rectangle W H X Y.
 violet() {
-  convert "$ART/e2e-dates-$1.png" -crop "$2x$3+$4+$5" -depth 8 txt:- 2>/dev/null | tail -n +2 | grep -c "(160,0,176)"
+  convert "$ART/e2e-dates-$1.png" -crop "$2x$3+$4+$5" -depth 8 txt:- 2>/dev/null | tail -n +2 | grep -c "(128,0,160)"
 }
 
 LIST="Ngày giỗ và ngày kỷ niệm"
