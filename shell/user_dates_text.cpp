@@ -22,8 +22,13 @@ const char8_t* const kWeekdays[7] = {u8"Thứ Hai", u8"Thứ Ba",  u8"Thứ Tư"
 }  // namespace
 
 std::string DateText(const UserDate& date) {
-    std::string text = std::to_string(date.day) + "/" + std::to_string(date.month);
-    if (date.year != 0) text += "/" + std::to_string(date.year);
+    std::string text = std::to_string(date.day);
+    text += '/';
+    text += std::to_string(date.month);
+    if (date.year != 0) {
+        text += '/';
+        text += std::to_string(date.year);
+    }
     if (date.calendar == Calendar::Solar) return text + U8(u8" dương lịch");
     if (date.leap) text += U8(u8" nhuận");
     return text + U8(u8" âm lịch");

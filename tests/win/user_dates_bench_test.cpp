@@ -36,7 +36,7 @@ std::unique_ptr<Book> ThousandDates() {
     auto book = std::make_unique<Book>();
     for (int i = 0; i < 1000; ++i) {
         userdates::UserDate d;
-        d.name = "Date " + std::to_string(i);
+        d.name = std::string("Date ") + std::to_string(i);
         d.calendar = i % 4 == 3 ? userdates::Calendar::Solar : userdates::Calendar::Lunar;
         d.month = 1 + i % 12;
         d.day = 1 + (i * 7) % 28;

@@ -70,7 +70,8 @@ void ExpectLaidOut(forms::Form& dialog, const std::string& what, int dpi) {
         char cls[32] = {};
         GetClassNameA(h, cls, sizeof cls);
         if (lstrcmpiA(cls, "ComboBox") == 0) {  // the window's height is how far its list drops
-            COMBOBOXINFO info{sizeof info};
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof info;
             GetComboBoxInfo(h, &info);
             r.bottom = r.top + info.rcItem.bottom + 3;
         }
@@ -82,8 +83,9 @@ void ExpectLaidOut(forms::Form& dialog, const std::string& what, int dpi) {
             EXPECT_FALSE(IntersectRect(&both, &r, &o)) << what << ": '" << Name(h) << "' overlaps '" << Name(other) << "'";
         }
         placed.push_back({h, r});
-        if (lstrcmpiA(cls, "Static") == 0 || lstrcmpiA(cls, "Button") == 0)
+        if (lstrcmpiA(cls, "Static") == 0 || lstrcmpiA(cls, "Button") == 0) {
             EXPECT_LE(NeededWidth(h), r.right - r.left) << what << ": '" << Name(h) << "' does not fit";
+        }
     }
     RECT outer;
     GetWindowRect(dialog.hWnd(), &outer);
@@ -91,7 +93,9 @@ void ExpectLaidOut(forms::Form& dialog, const std::string& what, int dpi) {
 }
 
 TEST(DpiMatrix, TheDialogsOfTheUsersDatesFitAtThisScale) {
-    if (const char* want = std::getenv("OSKADEL_TEST_DPI")) ASSERT_EQ(forms::ScreenDpi(), std::atoi(want));
+    if (const char* want = std::getenv("OSKADEL_TEST_DPI")) {
+        ASSERT_EQ(forms::ScreenDpi(), std::atoi(want));
+    }
     const int dpi = forms::ScreenDpi();
     testwin::PlatformScope platform;
     platform->TodayDate = {2026, 6, 8};
@@ -123,9 +127,10 @@ TEST(DpiMatrix, TheDialogsOfTheUsersDatesFitAtThisScale) {
         const std::wstring text = forms::Utf8ToWide(list.lstDates.Cell(0, c));
         SIZE sz{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &sz);
-        if (c > 0)  // a name may be long; the other columns are made for their texts
+        if (c > 0) {  // a name may be long; the other columns are made for their texts
             EXPECT_LE(sz.cx + forms::ScalePx(12), SendMessageW(list.lstDates.hWnd(), LVM_GETCOLUMNWIDTH, c, 0))
                 << list.lstDates.Cell(0, c);
+        }
     }
     SelectObject(dc, old);
     ReleaseDC(list.lstDates.hWnd(), dc);
