@@ -84,7 +84,7 @@ start_program "2026-06-08 10:00:00"
 read -r x y <<< "$(centre_of $CELL)"
 xdotool mousemove "$x" "$y" click 3
 sleep 1
-xdotool key Down Return  # the menu's first entry: the dialog
+xdotool key Down Down Down Return  # the menu's third entry, after "Đến ngày..." and "Các phím"
 poll 10 dialog_open "$LIST"; check "the pop-up menu opens the dialog" $? "no dialog"
 shot dialog-empty
 xdotool key alt+t  # Thêm...

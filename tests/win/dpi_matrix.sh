@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the window's display-scale tests (DpiMatrix.*) and the dialogs' screen
-# texts (ScreenTextDialogs.*) at 120, 144 and 192 DPI.
+# Runs the display-scale tests (DpiMatrix*: the window and the dialogs of the
+# user's dates) and the dialogs' screen texts (ScreenTextDialogs.*,
+# ScreenTextUserDates*) at 120, 144 and 192 DPI.
 # Wine reads the display's DPI (LogPixels) when a program starts, so it is set
 # in the prefix before each run and put back to 96 at the end, whatever
 # happens.  The screenshots of every DPI (96 included, written by the main
@@ -26,7 +27,7 @@ for dpi in 120 144 192; do
     echo "cannot set the prefix's DPI"
     exit 1
   fi
-  OSKADEL_TEST_DPI=$dpi "$WINE" "$EXE" --gtest_filter='DpiMatrix.*:ScreenTextDialogs.*' || rc=1
+  OSKADEL_TEST_DPI=$dpi "$WINE" "$EXE" --gtest_filter='DpiMatrix*:ScreenTextDialogs.*:ScreenTextUserDates*' || rc=1
 done
 for f in "$ART"/dpi*.bmp; do
   [ -f "$f" ] && convert "$f" "${f%.bmp}.png" && rm -f "$f"

@@ -281,10 +281,10 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
     Start(2026, 6, 8);
     form->Show();
     Focus(form->picCalendar);
-    ASSERT_EQ(form->mnuOptions.Count(), 3);
+    ASSERT_EQ(form->mnuOptions.Count(), 5);
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(0).Caption()), "Đến ngày...\tCtrl+G");
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Các phím\tF1");
-    EXPECT_EQ(form->mnuOptions.Item(2).Caption(), "About Oskadel");
+    EXPECT_EQ(form->mnuOptions.Item(4).Caption(), "About Oskadel");
     std::string caption;
     for (int entry : {0, 1}) {
         platform->PopupAnswer = form->mnuOptions.Item(entry).Id();

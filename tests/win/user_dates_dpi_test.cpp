@@ -1,5 +1,5 @@
 // The dialogs of the user's dates at the display's scale (the test command
-// runs DpiMatrix.* at 96, 120, 144 and 192 DPI): every control lies inside
+// runs DpiMatrix* at 96, 120, 144 and 192 DPI): every control lies inside
 // its dialog, none overlaps another, every caption fits its control, and the
 // list's columns fit the list.  Screenshots: artifacts/dpi<DPI>-dates-*.png.
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ void ExpectLaidOut(forms::Form& dialog, const std::string& what, int dpi) {
     winsvc_test::SaveScreenBmp(outer, winsvc_test::ArtifactsDir() + "/dpi" + std::to_string(dpi) + "-dates-" + what + ".bmp");
 }
 
-TEST(DpiMatrix, TheDialogsOfTheUsersDatesFitAtThisScale) {
+TEST(DpiMatrixUserDates, TheDialogsFitAtThisScale) {
     if (const char* want = std::getenv("OSKADEL_TEST_DPI")) {
         ASSERT_EQ(forms::ScreenDpi(), std::atoi(want));
     }
