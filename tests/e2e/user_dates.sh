@@ -117,8 +117,11 @@ name=$(a11y cell $CELL)
 grep -q "Ong noi (lần thứ 12)" <<< "$name"; check "the cell's name has the date's line" $? "'$name'"
 read -r x y <<< "$(centre_of $CELL)"
 xdotool mousemove "$x" "$y"; sleep 0.3; xdotool mousemove "$((x + 2))" "$y"
-tip_up() { probe; grep -qP '^tooltips_class32\t.*\t1\t' "$OUT/probe.txt"; }
-poll 8 tip_up; check "the day's tip comes up" $? "no tip"
+# The day's tip: visible, its text (TCVN3, read back as Vietnamese) ends
+# with the date's line under the day's own lines.
+tip_text() { awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $8}' "$OUT/probe.txt" | head -1; }
+tip_up() { probe; grep -q "15 tháng 5 .*|Ong noi (lần thứ 12)$" <<< "$(tip_text)"; }
+poll 8 tip_up; check "the day's tip comes up with the date's line" $? "tip: '$(tip_text)'"
 sleep 0.5; shot tip
 xdotool mousemove 0 0
 stop_program
@@ -130,9 +133,11 @@ read -r w h cx cy <<< "$(corner_of $CELL)"
 [ "$(violet again "$w" "$h" "$cx" "$cy")" -ge 6 ]; check "after a restart the mark is there" $? "no mark"
 stop_program
 
-# The balloon is the tooltip window that shows at start, before the pointer
-# has been over the grid (which makes the day tooltip).
-balloon_up() { probe; balloon=$(awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $9}' "$OUT/probe.txt" | head -1); [ -n "$balloon" ]; }
+# The balloon is the tooltip window that names the date and the days left.
+# Wine may put the pointer in the screen's middle when the program starts,
+# over the grid, so the day tooltip can show beside it.
+REMINDER="Ong noi (lần thứ 12): còn 3 ngày"
+balloon_up() { probe; balloon=$(awk -F'\t' -v t="$REMINDER" '$1 == "tooltips_class32" && $6 == 1 && $14 == t {print $9}' "$OUT/probe.txt" | head -1); [ -n "$balloon" ]; }
 start_program "2026-06-26 10:00:00"
 poll 8 balloon_up; check "three days ahead the reminder shows" $? "no balloon"
 shot reminder
@@ -159,14 +164,25 @@ xdotool key Return
 poll 15 test -s "$ICS"; check "the file is written" $? "no file"
 /usr/bin/python3 - "$ICS" <<'EOF'
 import sys, icalendar
-cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
-events = [e for e in cal.walk('VEVENT')]
-days = sorted(str(e.decoded('DTSTART')) for e in events if 'Ong noi' in str(e.get('SUMMARY')))
-# 15/5 lunar of 2026 to 2036: one a year, the first 29 June 2026.
-assert len(days) == 11, days
-assert days[0] == '2026-06-29', days
+raw = open(sys.argv[1], 'rb').read()
+lines = raw.split(b'\r\n')
+assert raw.endswith(b'\r\n') and all(b'\n' not in l and len(l) <= 75 for l in lines), 'not CR LF lines of 75 octets'
+cal = icalendar.Calendar.from_ical(raw)
+for c in cal.walk():
+    assert not c.errors, (c.name, c.errors)
+events = [e for e in cal.walk('VEVENT') if str(e.get('SUMMARY')).startswith('Ong noi')]
+events.sort(key=lambda e: e.decoded('DTSTART'))
+# 15/5 lunar of 2026 to 2036: one a year, the first 29 June 2026, the 12th
+# since the year of death 2014.
+assert len(events) == 11, [str(e.decoded('DTSTART')) for e in events]
+assert str(events[0].decoded('DTSTART')) == '2026-06-29', events[0].decoded('DTSTART')
+for n, e in enumerate(events):
+    assert str(e['SUMMARY']) == 'Ong noi (lần thứ %d)' % (12 + n), str(e['SUMMARY'])
+    assert str(e['DESCRIPTION']).startswith('Âm lịch: ngày 15 tháng 5 năm '), str(e['DESCRIPTION'])
+assert str(events[0]['DESCRIPTION']) == 'Âm lịch: ngày 15 tháng 5 năm Bính Ngọ.', str(events[0]['DESCRIPTION'])
+assert len({str(e['UID']) for e in events}) == 11, 'UIDs repeat'
 EOF
-check "the parser reads one event a year from 29 June 2026" $? "see above"
+check "the parser reads one event a year from 29 June 2026, with its title and lunar date" $? "see above"
 stop_program
 
 report_checks
