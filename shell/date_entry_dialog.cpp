@@ -83,7 +83,7 @@ DateEntryDialog::DateEntryDialog(const std::string& title, const UserDate& date)
         f.control.Move(f.left, f.top, f.width, 315);
     }
     lblMonth.Caption(tcvn3(u8"Thá&ng:"));
-    lblMonth.Move(2130, 1455, 690, 255);
+    lblMonth.Move(2130, 1455, 630, 255);  // clear of the box at every scale, whatever the rounding
     txtMonth.Move(2820, 1410, 540, 315);
     chkLeap.Caption(tcvn3(u8"Tháng nh&uận"));
     chkLeap.Move(3540, 1425, 1830, 285);
