@@ -14,21 +14,12 @@
 #include <vector>
 
 #include "shell/user_dates_dialog.h"
+#include "still_date_book.h"
 #include "view_fixture.h"
 
 namespace {
 
-class Book final : public shell::DateBook {
-public:
-    std::vector<userdates::UserDate> dates;
-    const std::vector<userdates::UserDate>& Dates() const override { return dates; }
-    bool Save(std::vector<userdates::UserDate>&, std::string&) override { return true; }
-    int ReminderDays() const override { return 7; }
-    bool SaveReminderDays(int, std::string&) override { return true; }
-    bool ExportIcs(const std::vector<userdates::UserDate>&, const shell::ExportRequest&, std::string&) override {
-        return true;
-    }
-};
+using Book = testwin::StillDateBook;
 
 // 1,000 dates spread over the year, three in four lunar, some in leap months,
 // most with a year.

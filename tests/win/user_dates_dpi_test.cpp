@@ -18,6 +18,7 @@
 #include "shell/date_entry_dialog.h"
 #include "shell/export_dialog.h"
 #include "shell/user_dates_dialog.h"
+#include "still_date_book.h"
 #include "test_platform.h"
 #include "winsvc_test_support.h"
 
@@ -25,17 +26,7 @@ namespace {
 
 using testwin::Pump;
 
-class Book final : public shell::DateBook {
-public:
-    std::vector<userdates::UserDate> dates;
-    const std::vector<userdates::UserDate>& Dates() const override { return dates; }
-    bool Save(std::vector<userdates::UserDate>&, std::string&) override { return true; }
-    int ReminderDays() const override { return 7; }
-    bool SaveReminderDays(int, std::string&) override { return true; }
-    bool ExportIcs(const std::vector<userdates::UserDate>&, const shell::ExportRequest&, std::string&) override {
-        return true;
-    }
-};
+using Book = testwin::StillDateBook;
 
 std::string Name(HWND h) { return forms::WideToUtf8(forms::ReadWindowWide(h)); }
 

@@ -14,6 +14,7 @@
 #include "screen_support.h"
 #include "shell/date_entry_dialog.h"
 #include "shell/user_dates_dialog.h"
+#include "still_date_book.h"
 #include "test_platform.h"
 #include "winsvc_test_support.h"
 
@@ -25,17 +26,7 @@ using testwin::Pump;
 std::wstring W(std::u8string_view utf8) { return screentest::Utf16(screentest::Utf8(utf8)); }
 std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
 
-class Book final : public shell::DateBook {
-public:
-    std::vector<userdates::UserDate> dates;
-    const std::vector<userdates::UserDate>& Dates() const override { return dates; }
-    bool Save(std::vector<userdates::UserDate>&, std::string&) override { return true; }
-    int ReminderDays() const override { return 7; }
-    bool SaveReminderDays(int, std::string&) override { return true; }
-    bool ExportIcs(const std::vector<userdates::UserDate>&, const shell::ExportRequest&, std::string&) override {
-        return true;
-    }
-};
+using Book = testwin::StillDateBook;
 
 // The ink of a caption as a control draws it: an '&' underlines the letter
 // after it, unless the window hides access keys until Alt is pressed.
