@@ -99,6 +99,21 @@ std::string Hex(COLORREF c) {
     return buf;
 }
 
+// The calendar at its largest on 10 June 2026, a Wednesday: the grid shows
+// May's last days, June with today, and July's first days; 3 June is
+// selected, so that the selected look, today and plain days all show.
+shell::frmCalendar& StartOnTenthOfJune(testwin::PlatformScope& platform) {
+    platform->TodayDate = {2026, 6, 10};
+    shell::Main();
+    shell::frmCalendar& form = *shell::MainForm();
+    form.Move(form.Left(), form.Top(), 9120, 7005);
+    SetForegroundWindow(form.hWnd());
+    form.IndexHover = 10;
+    form.SelectNgay();
+    winsvc_test::PumpUntil(300);
+    return form;
+}
+
 }  // namespace
 
 TEST(ColorSchemes, EveryTextReadsOnItsGround) {
@@ -119,17 +134,7 @@ TEST(ColorSchemes, EveryTextReadsOnItsGround) {
     }
 
     testwin::PlatformScope platform;
-    // 10 June 2026, a Wednesday: the grid shows May's last days, June with
-    // today, and July's first days.
-    platform->TodayDate = {2026, 6, 10};
-    shell::Main();
-    shell::frmCalendar& form = *shell::MainForm();
-    form.Move(form.Left(), form.Top(), 9120, 7005);
-    SetForegroundWindow(form.hWnd());
-    // 3 June selected, so that the selected look, today and plain days all show.
-    form.IndexHover = 10;
-    form.SelectNgay();
-    winsvc_test::PumpUntil(300);
+    shell::frmCalendar& form = StartOnTenthOfJune(platform);
 
     RECT window;
     GetWindowRect(form.hWnd(), &window);
@@ -197,13 +202,7 @@ TEST(ColorSchemes, EveryTextReadsOnItsGround) {
 // Windows announces them (SetSysColors sends WM_SYSCOLORCHANGE).
 TEST(ColorSchemes, ANewSchemeShowsAtOnce) {
     testwin::PlatformScope platform;
-    platform->TodayDate = {2026, 6, 10};
-    shell::Main();
-    shell::frmCalendar& form = *shell::MainForm();
-    SetForegroundWindow(form.hWnd());
-    form.IndexHover = 10;  // 3 June
-    form.SelectNgay();
-    winsvc_test::PumpUntil(300);
+    shell::frmCalendar& form = StartOnTenthOfJune(platform);
 
     const HWND yearField = FindWindowExA(form.cboNam.hWnd(), nullptr, "Edit", nullptr);
     const HWND grid = form.picCalendar.hWnd();
@@ -235,14 +234,7 @@ TEST(ColorSchemes, ANewSchemeShowsAtOnce) {
 TEST(ColorSchemes, UnderHighContrastTheMarksTakeOnlyTheUsersColours) {
     forms::SimulateHighContrast(true);
     testwin::PlatformScope platform;
-    platform->TodayDate = {2026, 6, 10};
-    shell::Main();
-    shell::frmCalendar& form = *shell::MainForm();
-    form.Move(form.Left(), form.Top(), 9120, 7005);
-    SetForegroundWindow(form.hWnd());
-    form.IndexHover = 10;
-    form.SelectNgay();
-    winsvc_test::PumpUntil(300);
+    shell::frmCalendar& form = StartOnTenthOfJune(platform);
 
     std::vector<COLORREF> allowed;
     for (int i : {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT, COLOR_HOTLIGHT,
