@@ -1,6 +1,6 @@
 #include "forms/list_view.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
 #include "forms/text.h"
 #include "forms/units.h"
@@ -22,7 +22,7 @@ void EnsureListViewClass() {
 ListView::ListView(Container& parent, const FontDesc* font) : WindowControl(parent, font) {
     EnsureListViewClass();
     CreateSystem("SysListView32", WS_EX_CLIENTEDGE,
-                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                  InitialRect(), parent.ContainerWindow(), "");
     if (hWnd()) {
         CallProc(hWnd(), LVM_SETUNICODEFORMAT, TRUE, 0);
@@ -45,22 +45,35 @@ void ListView::AddColumn(const std::string& heading, int width96) {
 void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
     if (!hWnd()) return;
     ++quiet_;
-    CallProc(hWnd(), WM_SETREDRAW, FALSE, 0);
-    CallProc(hWnd(), LVM_DELETEALLITEMS, 0, 0);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size() && static_cast<int>(c) < ColumnCount(); ++c) {
-            std::wstring text = Utf8ToWide(rows[r][c]);
-            LVITEMW item{};
-            item.mask = LVIF_TEXT;
-            item.iItem = static_cast<int>(r);
-            item.iSubItem = static_cast<int>(c);
-            item.pszText = text.data();
-            CallProc(hWnd(), c == 0 ? LVM_INSERTITEMW : LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        }
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    CallProc(hWnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    rows_.clear();
+    rows_.reserve(rows.size());
+    for (const std::vector<std::string>& row : rows) {
+        std::vector<std::wstring>& cells = rows_.emplace_back();
+        cells.reserve(row.size());
+        for (const std::string& text : row) cells.push_back(Utf8ToWide(text));
     }
-    CallProc(hWnd(), WM_SETREDRAW, TRUE, 0);
+    CallProc(hWnd(), LVM_SETITEMCOUNT, rows_.size(), 0);
     InvalidateRect(hWnd(), nullptr, TRUE);
     --quiet_;
+}
+
+// The text of one cell, asked for by the control as it draws the cell or
+// is asked for it.
+bool ListView::GiveText(NMLVDISPINFOW& info) const {
+    LVITEMW& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return true;
+    item.pszText[0] = L'\0';
+    if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= rows_.size()) return true;
+    const std::vector<std::wstring>& cells = rows_[static_cast<size_t>(item.iItem)];
+    if (item.iSubItem < 0 || static_cast<size_t>(item.iSubItem) >= cells.size()) return true;
+    const std::wstring& text = cells[static_cast<size_t>(item.iSubItem)];
+    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+    text.copy(item.pszText, n);
+    item.pszText[n] = L'\0';
+    return true;
 }
 
 int ListView::ListCount() const { return static_cast<int>(CallProc(hWnd(), LVM_GETITEMCOUNT, 0, 0)); }
@@ -99,6 +112,26 @@ void ListView::DpiChanged(int oldDpi, int newDpi) {
         CallProc(hWnd(), LVM_SETCOLUMNWIDTH, c, MAKELPARAM(ScalePx(widths96_[c]), 0));
 }
 
+// Typing a row's first letters goes to it: the first row from the start
+// row on, wrapping round, whose first cell begins with them (in any case).
+LRESULT ListView::FindRow(const NMLVFINDITEMW& find) const {
+    if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz || rows_.empty()) return -1;
+    const std::wstring wanted = find.lvfi.psz;
+    const size_t count = rows_.size();
+    const size_t start = find.iStart >= 0 && static_cast<size_t>(find.iStart) < count ? static_cast<size_t>(find.iStart) : 0;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t row = (start + k) % count;
+        if (rows_[row].empty()) continue;
+        const std::wstring& first = rows_[row][0];
+        if (first.size() < wanted.size()) continue;
+        const int equal = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, first.data(),
+                                         static_cast<int>(wanted.size()), wanted.data(),
+                                         static_cast<int>(wanted.size()));
+        if (equal == CSTR_EQUAL) return static_cast<LRESULT>(row);
+    }
+    return -1;
+}
+
 bool ListView::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg != WM_NOTIFY) return WindowControl::OnReflect(msg, wParam, lParam, result);
     const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
@@ -110,6 +143,11 @@ bool ListView::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
             if (quiet_ == 0 && nowSelected && Click) Click();
             return true;
         }
+        case LVN_GETDISPINFOW:
+            return GiveText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        case LVN_ODFINDITEMW:
+            result = FindRow(*reinterpret_cast<const NMLVFINDITEMW*>(lParam));
+            return true;
         case NM_DBLCLK: {
             const auto* act = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
             if (act->iItem >= 0 && DblClick) DblClick();

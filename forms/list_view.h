@@ -1,12 +1,15 @@
 // A list of rows in columns with a header (a report-style list view), one
 // row selected at a time.  Its texts are UTF-8: rows may hold what the user
-// wrote in any script.
+// wrote in any script.  The rows are kept here and the control asks for the
+// texts of the cells it shows (a virtual list), so that a thousand rows are
+// in place at once instead of after a message per cell.
 //
 // Reactions: Click runs when the selected row changes (by the user or the
 // program), DblClick when the user double-clicks a row.
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <string>
@@ -47,7 +50,11 @@ protected:
     bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    bool GiveText(NMLVDISPINFOW& info) const;
+    LRESULT FindRow(const NMLVFINDITEMW& find) const;
+
     std::vector<int> widths96_;
+    std::vector<std::vector<std::wstring>> rows_;
     int quiet_ = 0;  // > 0 while rows are replaced
 };
 

@@ -95,6 +95,16 @@ TEST_F(DialogControls, TheListShowsItsRowsAndReportsTheUsersSelection) {
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(clicks, 2);
 
+    // Typing a row's first letters, in either case, goes to that row.
+    for (const auto& [typed, row] : {std::pair{L'g', 0}, std::pair{L'c', 2}, std::pair{L'\u7956', 1}}) {
+        Sleep(1100);  // a pause ends the typed search, as when the user stops typing
+        SendMessageW(list.hWnd(), WM_CHAR, typed, 1);
+        Pump();
+        EXPECT_EQ(list.ListIndex(), row) << "typed " << static_cast<int>(typed);
+    }
+    list.ListIndex(2);
+    clicks = 2;
+
     // A click on the first row selects it; a double click asks for it.
     RECT row{};
     row.left = LVIR_BOUNDS;
