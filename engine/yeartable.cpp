@@ -35,10 +35,18 @@ void AppendPadded3(std::string& out, int v) {
     out += std::to_string(v);
 }
 
-// Unpacked records of the current table, by year; empty until first needed.
-// Day objects share them and keep them as long as they hold them, also after
-// another table is installed.
-std::vector<std::shared_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
+// Unpacked records of the current table, by year, while anyone holds them:
+// day objects, grids and laid-out years share one record of a year, and a
+// record nobody holds any more is let go (a long session over many years
+// keeps only what its caches keep).
+std::vector<std::weak_ptr<const std::string>> gUnpacked(kLastYear - kFirstYear + 1);
+
+// Empties the entries of records let go, which still hold their shared
+// count; run when a record is made, as often as records are let go.
+void ForgetRecordsLetGo() {
+    for (auto& record : gUnpacked)
+        if (record.expired()) record.reset();
+}
 
 }  // namespace
 
@@ -54,14 +62,17 @@ std::shared_ptr<const std::string> UnpackedYearRecord(int number) {
     const int year = number - (kFirstYearString - kFirstYear);
     if (year < kFirstYear || year > kLastYear)  // another table may have more strings; not kept
         return std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
-    auto& record = gUnpacked[static_cast<size_t>(year - kFirstYear)];
-    if (!record) record = std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
+    auto& slot = gUnpacked[static_cast<size_t>(year - kFirstYear)];
+    if (std::shared_ptr<const std::string> held = slot.lock()) return held;
+    ForgetRecordsLetGo();
+    auto record = std::make_shared<const std::string>(DecodeYearRecord(gSource->Read(number)));
+    slot = record;
     return record;
 }
 
 std::shared_ptr<const std::string> LoadedYearRecord(int year) noexcept {
     if (year < kFirstYear || year > kLastYear) return nullptr;
-    return gUnpacked[static_cast<size_t>(year - kFirstYear)];
+    return gUnpacked[static_cast<size_t>(year - kFirstYear)].lock();
 }
 
 // Compact packing: each stored character, read from the last to the first, is

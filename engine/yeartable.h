@@ -47,13 +47,14 @@ void SetYearTable(const YearTableSource* source);
 // empty view outside 1 to 2049.
 std::string_view NativeYearString(int year) noexcept;
 
-// DecodeYearRecord of string `number` of the current table, unpacked once per
-// table for the years 1 to 2049 and shared by whoever holds it.  Throws
-// base::AppError when the table has no such string.
+// DecodeYearRecord of string `number` of the current table, shared by whoever
+// holds it: for the years 1 to 2049 it is unpacked again only after every
+// holder has let it go.  Throws base::AppError when the table has no such
+// string.
 std::shared_ptr<const std::string> UnpackedYearRecord(int number);
 
-// The record UnpackedYearRecord holds for a year of the current table, or
-// nullptr when it has not been unpacked.
+// The record UnpackedYearRecord shares for a year of the current table, or
+// nullptr when nobody holds one.
 std::shared_ptr<const std::string> LoadedYearRecord(int year) noexcept;
 
 // Unpacks a stored string into a year record (compact form for stored strings

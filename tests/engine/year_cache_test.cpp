@@ -136,3 +136,32 @@ TEST(YearCache, AGridIsRightInACacheOfTwoYears) {
             EXPECT_LE(cache.Count(), 2);
         }
 }
+
+// The unpacked record of a year is one text shared by whoever holds it: the
+// days of the year, the cache that keeps the year laid out.  When the last
+// holder lets go, the record goes too (a long session over many years keeps
+// only what is held), and the year's next day unpacks the same text again.
+TEST(YearRecords, AreSharedWhileHeldAndLetGoWithTheirLastHolder) {
+    const int number = engine::kFirstYearString - engine::kFirstYear + 1234;
+    std::weak_ptr<const std::string> watched;
+    std::string text;
+    {
+        const auto a = engine::UnpackedYearRecord(number), b = engine::UnpackedYearRecord(number);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(engine::LoadedYearRecord(1234), a);
+        watched = a;
+        text = *a;
+    }
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(engine::LoadedYearRecord(1234), nullptr);
+    EXPECT_EQ(*engine::UnpackedYearRecord(number), text);
+
+    engine::YearCache cache(2);
+    (void)Day(1500, 6, 15, &cache);
+    EXPECT_NE(engine::LoadedYearRecord(1500), nullptr) << "the cache keeps 1500 laid out";
+    (void)Day(1501, 6, 15, &cache);
+    (void)Day(1502, 6, 15, &cache);
+    EXPECT_EQ(engine::LoadedYearRecord(1500), nullptr) << "pushed out of the cache and held by nobody";
+    EXPECT_NE(engine::LoadedYearRecord(1502), nullptr);
+    EXPECT_EQ(Day(1500, 6, 15, &cache).DayLC(), Day(1500, 6, 15).DayLC());
+}
