@@ -28,6 +28,12 @@ public:
         return oldest;
     }
 
+    // Forgets every key, as when the cache drops everything it holds.
+    void Clear() noexcept {
+        keys_.clear();
+        next_ = 0;
+    }
+
     size_t Count() const noexcept { return keys_.size(); }
     size_t Capacity() const noexcept { return capacity_; }
 

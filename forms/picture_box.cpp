@@ -130,6 +130,7 @@ void PictureBox::DpiChanged(int, int) {
     SelectObject(dc_.get(), originalFont_);
     selectedFont_ = nullptr;
     widths_.clear();
+    widthsMeasured_.Clear();
     heights_.clear();
     fonts_.Clear();
 }
@@ -138,13 +139,13 @@ void PictureBox::DpiChanged(int, int) {
 // numbers, weekday names); they are measured once per font.
 LONG PictureBox::MeasureWidth(const std::string& text) {
     HFONT f = SelectDrawingFont();
-    if (widths_.size() > 2048) widths_.clear();
     auto [it, added] = widths_.try_emplace(std::make_pair(f, text), 0);
     if (added) {
         const std::wstring wide = ToWide(text, Face());
         SIZE sz = {};
         GetTextExtentPoint32W(dc_.get(), wide.data(), static_cast<int>(wide.size()), &sz);
         it->second = sz.cx;
+        if (const std::optional<Widths::iterator> oldest = widthsMeasured_.Add(it)) widths_.erase(*oldest);
     }
     return it->second;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "base/recent_keys.h"
 #include "forms/control.h"
 #include "forms/mouse_router.h"
 
@@ -119,7 +120,13 @@ private:
     mutable bool dirty_ = false;  // the window has been invalidated since its last paint
     FontCache fonts_;
     HFONT selectedFont_ = nullptr;
-    std::map<std::pair<HFONT, std::string>, LONG> widths_;
+    // Text widths by font and text.  The texts of a look come back again and
+    // again, but a long session also draws ever new ones (years typed, spans
+    // dragged): the entry measured longest ago goes once kWidthsKept are held.
+    using Widths = std::map<std::pair<HFONT, std::string>, LONG>;
+    static constexpr size_t kWidthsKept = 512;
+    Widths widths_;
+    base::RecentKeys<Widths::iterator> widthsMeasured_{kWidthsKept};
     std::map<HFONT, LONG> heights_;
     std::map<std::pair<COLORREF, int>, UniquePen> pens_;
     mutable UniqueBitmap bitmap_;
