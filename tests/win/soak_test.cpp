@@ -9,7 +9,9 @@
 // it.  (The end-to-end test runs a part of this with real
 // keyboard and mouse input on the real program.)
 // OSKADEL_SOAK_ACTIONS sets the number of actions of the two phases together
-// (400 by default; the long run is 10,000).
+// (400 by default; the long run is 10,000).  When the heap grows, the
+// disabled SoakTest.DISABLED_ShowWhatTheSecondPhaseKept lists the blocks the
+// second phase left behind, by size and with their first bytes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,11 +19,14 @@
 #include <malloc.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,6 +340,59 @@ TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
     for (int i = 0; i < 10; ++i) soak->WindowRound();
     EXPECT_TRUE(Level(windowsFirst, Measure())) << "the menu, the dialog, minimise and restore";
     EXPECT_EQ(SendMessageA(form->objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
+}
+
+// Not a check but a look: the blocks of the C runtime's heap that the second
+// phase left that were not there after the first, counted by size, the first
+// bytes of some shown (texts and pointers tell whose they are).
+//   OSKADEL_SOAK_ACTIONS=2000 win_tests.exe --gtest_also_run_disabled_tests
+//     --gtest_filter=SoakTest.DISABLED_ShowWhatTheSecondPhaseKept
+struct HeapBlock {
+    const void* at;
+    size_t size;
+    bool operator<(const HeapBlock& o) const { return at != o.at ? at < o.at : size < o.size; }
+};
+
+std::vector<HeapBlock> HeapBlocks() {
+    std::vector<HeapBlock> out;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY) out.push_back({entry._pentry, entry._size});
+    return out;
+}
+
+void ShowNewBlocks(const std::vector<HeapBlock>& before, const std::vector<HeapBlock>& after) {
+    const std::set<HeapBlock> old(before.begin(), before.end());
+    std::map<size_t, int> bySize;
+    std::vector<HeapBlock> fresh;
+    for (const HeapBlock& b : after)
+        if (!old.count(b)) {
+            ++bySize[b.size];
+            fresh.push_back(b);
+        }
+    std::printf("blocks %zu -> %zu; not there after the first phase: %zu\n", before.size(), after.size(),
+                fresh.size());
+    for (const auto& [size, n] : bySize) std::printf("  %6zu bytes x %d\n", size, n);
+    for (size_t i = 0; i < fresh.size() && i < 40; ++i) {
+        const auto* p = static_cast<const unsigned char*>(fresh[i].at);
+        const size_t n = std::min<size_t>(fresh[i].size, 48);
+        std::printf("  %p %5zu: ", fresh[i].at, fresh[i].size);
+        for (size_t k = 0; k < n; ++k) std::printf("%02x", p[k]);
+        std::printf(" |");
+        for (size_t k = 0; k < n; ++k) std::printf("%c", p[k] >= 32 && p[k] < 127 ? p[k] : '.');
+        std::printf("|\n");
+    }
+}
+
+TEST_F(SoakTest, DISABLED_ShowWhatTheSecondPhaseKept) {
+    WarmUp(200);
+    const int half = Actions() / 2;
+    soak->Run(half);
+    Measure();
+    const std::vector<HeapBlock> first = HeapBlocks();
+    soak->Run(half);
+    Measure();
+    ShowNewBlocks(first, HeapBlocks());
 }
 
 // The check itself: one GDI object left behind per action is caught.
