@@ -8,7 +8,6 @@
 #include "engine/solar_days.h"
 #include "engine/textnum.h"
 #include "forms/colors.h"
-#include "forms/platform.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "view/size_modes.h"
@@ -25,14 +24,15 @@ std::string OutsideNote() { return base::tcvn3(u8",  ngoài lịch (sau năm 204
 }  // namespace
 
 // The banner's two parts as drawn: the bold weekday and solar date, then the
-// lunar part after a comma.  The weekday and lunar part come from objToday;
-// the solar date is read now.  A date past the calendar's years has no lunar
-// part: its weekday is counted here and a note follows the date.
+// lunar part after a comma, both of objToday: the day the window took as
+// today (the clock may have passed midnight a moment before the window takes
+// the new day).  A date taken past the calendar's years has no lunar part:
+// its weekday is counted here and a note follows the date.
 std::pair<std::string, std::string> frmCalendar::BannerTexts() const {
     const view::SizeModeLook& look = view::LookOf(SizeMode);
     const engine::clsLunarCLD& d = objToday();
-    const forms::Date now = forms::App().Today();
-    const bool outside = !InCalendarYears(now.Year);
+    const bool outside = !InCalendarYears(todayTaken_.Year);
+    const forms::Date now = outside ? todayTaken_ : forms::Date{d.YearSC(), d.MonthSC(), d.DaySC()};
     const int32_t w = outside ? engine::Weekday(engine::DaysFromCivil(now.Year, now.Month, now.Day,
                                                                       engine::NamNhuan(static_cast<int16_t>(now.Year))))
                               : d.thu();

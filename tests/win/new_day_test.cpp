@@ -116,6 +116,24 @@ TEST_F(NewDay, MidnightMovesTodayIntoTheNewYearAndTheBannerJumpsThere) {
     EXPECT_TRUE(platform->Boxes.empty());
 }
 
+// Between the clock passing midnight and the window taking the new day (the
+// timer comes half a second late), the banner goes on naming the day it
+// shows in both calendars: never the new solar date beside the old lunar one.
+TEST_F(NewDay, TheBannerNamesOneDayInBothCalendarsUntilTheNewDayIsTaken) {
+    platform->MidnightIn = 60000;
+    Start(2026, 12, 31);
+    platform->TodayDate = forms::Date{2027, 1, 1};
+    {
+        const auto [bold, plain] = form->BannerTexts();
+        EXPECT_NE(bold.find("31-12-2026"), std::string::npos) << bold;
+        EXPECT_EQ(plain.rfind(LunarStart(2026, 12, 31), 0), 0u) << plain;
+    }
+    ClockSetTo({2027, 1, 1});
+    const auto [bold, plain] = form->BannerTexts();
+    EXPECT_NE(bold.find("01-01-2027"), std::string::npos) << bold;
+    EXPECT_EQ(plain.rfind(LunarStart(2027, 1, 1), 0), 0u) << plain;
+}
+
 TEST_F(NewDay, TheSameDateAgainChangesNothing) {
     Start(2026, 6, 8);
     const int loads = Loads();
