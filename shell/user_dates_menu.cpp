@@ -82,10 +82,11 @@ void frmCalendar::ShowReminder() {
     }
     if (lines.empty()) return;
     if (!reminder_) reminder_ = std::make_unique<winsvc::ReminderBalloon>(hWnd());
-    // The tip points at the middle of the banner's top edge.
+    // The balloon hangs from the middle of the banner's lower edge, its stem
+    // pointing up into the banner: the banner's words stay readable.
     RECT banner{};
     GetWindowRect(picToday.hWnd(), &banner);
-    const POINT anchor{(banner.left + banner.right) / 2, banner.top + 2};
+    const POINT anchor{(banner.left + banner.right) / 2, banner.bottom - 2};
     const char8_t* title = u8"Sắp đến";
     reminder_->Show(anchor, std::string(title, title + std::char_traits<char8_t>::length(title)), lines, 20000);
 }

@@ -141,6 +141,11 @@ balloon_up() { probe; balloon=$(awk -F'\t' -v t="$REMINDER" '$1 == "tooltips_cla
 start_program "2026-06-26 10:00:00"
 poll 8 balloon_up; check "three days ahead the reminder shows" $? "no balloon"
 shot reminder
+# It hangs from the banner (the lowest of the window's pictures), whose words stay uncovered.
+banner_bottom=$(awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 {print $3 "\t" $5}' "$OUT/probe.txt" | sort -n | tail -1 | cut -f2)
+balloon_top=$(awk -F'\t' -v t="$REMINDER" '$1 == "tooltips_class32" && $6 == 1 && $14 == t {print $3}' "$OUT/probe.txt" | head -1)
+[ "${balloon_top:-0}" -ge $(( ${banner_bottom:-0} - 2 )) ]
+check "the reminder hangs from the banner, leaving its words readable" $? "balloon top $balloon_top, banner bottom $banner_bottom"
 probe
 [ "$(focus_class)" = "OskadelPicture" ]; check "the reminder leaves the focus on the grid" $? "focus on $(focus_class)"
 xdotool key Escape

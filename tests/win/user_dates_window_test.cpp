@@ -201,6 +201,13 @@ TEST_F(UserDatesWindow, TheReminderNamesTheComingDatesWithoutTakingTheFocus) {
     EXPECT_EQ(forms::WideToUtf8(form->Reminder()->Text()), U8(u8"Today: hôm nay\r\nBà (76 năm): còn 3 ngày"))
         << "8 days ahead is past the 7 the book asks for";
     EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
+    // It hangs from the banner's lower edge, leaving the banner's words uncovered.
+    RECT balloon{}, banner{};
+    GetWindowRect(form->Reminder()->hWnd(), &balloon);
+    GetWindowRect(form->picToday.hWnd(), &banner);
+    EXPECT_GE(balloon.top, banner.bottom - 2) << "balloon top " << balloon.top << ", banner " << banner.top << "-"
+                                              << banner.bottom;
+    EXPECT_TRUE(balloon.left < banner.right && balloon.right > banner.left);
     Press(VK_ESCAPE);
     Pump();
     EXPECT_FALSE(form->Reminder()->Shown());
