@@ -12,12 +12,12 @@ cd "$ROOT"
 echo "== native build and tests"
 cmake --preset native >/dev/null
 cmake --build --preset native
-ctest --preset native
+ctest --preset native --output-on-failure
 
 echo "== sanitizer build and engine tests"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target engine_tests
-ctest --preset sanitize -R '^engine'
+ctest --preset sanitize --output-on-failure -R '^engine'
 
 echo "== 32-bit Windows build"
 cmake --preset win32 >/dev/null
@@ -32,7 +32,7 @@ ensure_wineprefix
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wineserver -p
   '"$WINE"' wineboot >/dev/null 2>&1
-  ctest --preset win64
+  ctest --preset win64 --output-on-failure
   rc=$?
   wineserver -k
   exit $rc'
