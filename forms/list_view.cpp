@@ -45,9 +45,7 @@ void ListView::AddColumn(const std::string& heading, int width96) {
 void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
     if (!hWnd()) return;
     ++quiet_;
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    CallProc(hWnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    ListIndex(-1);
     rows_.clear();
     rows_.reserve(rows.size());
     for (const std::vector<std::string>& row : rows) {

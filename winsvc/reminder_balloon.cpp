@@ -48,9 +48,6 @@ void ReminderBalloon::Show(POINT anchor, const std::string& title, const std::ve
     forms::CallProc(hWnd(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(title_.c_str()));
     forms::CallProc(hWnd(), TTM_TRACKPOSITION, 0, MAKELPARAM(anchor.x, anchor.y));
     forms::CallProc(hWnd(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    // Above every window, the one it names included, whatever was raised
-    // before it (Wine does not keep an owned top-most window above its owner).
-    SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     shown_ = true;
     SetTimer(hWnd(), kHideTimer, milliseconds, nullptr);
 }

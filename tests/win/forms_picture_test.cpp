@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -335,15 +334,6 @@ TEST_F(FormsPicture, RepeatedDrawingCreatesNoNewGdiObjects) {
     EXPECT_EQ(testwin::GdiObjectsInUse(), gdi);
 }
 
-// The bytes the C runtime's heap hands out at the moment.
-long long HeapInUse() {
-    _HEAPINFO entry{};
-    long long used = 0;
-    while (_heapwalk(&entry) == _HEAPOK)
-        if (entry._useflag == _USEDENTRY) used += static_cast<long long>(entry._size);
-    return used;
-}
-
 // A long session draws ever new texts (years typed, spans dragged): what the
 // box keeps of their measuring stays bounded, a few hundred texts' worth, and
 // a text measured long ago measures the same when it comes back.
@@ -352,11 +342,11 @@ TEST_F(FormsPicture, MeasuringEverNewTextsKeepsMemoryBounded) {
     pixels.FontSize(8);
     const double first = pixels.TextWidth("1900 - 2049");
     for (int i = 0; i < 1000; ++i) pixels.TextWidth(testwin::Cat("a text of its own, ", i));
-    const long long before = HeapInUse();
+    const long long before = testwin::HeapBytesInUse();
     long long most = 0;
     for (int i = 1000; i < 5000; ++i) {
         pixels.TextWidth(testwin::Cat("a text of its own, ", i));
-        if (i % 100 == 0) most = std::max(most, HeapInUse() - before);
+        if (i % 100 == 0) most = std::max(most, testwin::HeapBytesInUse() - before);
     }
     EXPECT_LT(most, 32 * 1024) << "bytes kept at most, over 4,000 more texts measured";
     EXPECT_EQ(pixels.TextWidth("1900 - 2049"), first);

@@ -16,7 +16,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <malloc.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -57,16 +56,8 @@ long ResidentKb() {
     return static_cast<long>(counters.WorkingSetSize / 1024);
 }
 
-// The bytes the C runtime's heap hands out at the moment, in kB: what the
-// program's own allocations (and the standard library's) hold, without the
-// pages the heap keeps in reserve or Wine's own memory.
-long HeapInUseKb() {
-    _HEAPINFO entry{};
-    long long used = 0;
-    while (_heapwalk(&entry) == _HEAPOK)
-        if (entry._useflag == _USEDENTRY) used += static_cast<long long>(entry._size);
-    return static_cast<long>(used / 1024);
-}
+// The C runtime's heap in use, in kB.
+long HeapInUseKb() { return static_cast<long>(HeapBytesInUse() / 1024); }
 
 class Soak {
 public:
@@ -347,20 +338,6 @@ TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
 // bytes of some shown (texts and pointers tell whose they are).
 //   OSKADEL_SOAK_ACTIONS=2000 win_tests.exe --gtest_also_run_disabled_tests
 //     --gtest_filter=SoakTest.DISABLED_ShowWhatTheSecondPhaseKept
-struct HeapBlock {
-    const void* at;
-    size_t size;
-    bool operator<(const HeapBlock& o) const { return at != o.at ? at < o.at : size < o.size; }
-};
-
-std::vector<HeapBlock> HeapBlocks() {
-    std::vector<HeapBlock> out;
-    _HEAPINFO entry{};
-    while (_heapwalk(&entry) == _HEAPOK)
-        if (entry._useflag == _USEDENTRY) out.push_back({entry._pentry, entry._size});
-    return out;
-}
-
 void ShowNewBlocks(const std::vector<HeapBlock>& before, const std::vector<HeapBlock>& after) {
     const std::set<HeapBlock> old(before.begin(), before.end());
     std::map<size_t, int> bySize;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <malloc.h>
 
 #include <string>
 #include <type_traits>
@@ -107,6 +108,32 @@ inline long GdiObjectsInUse() {
     }
     for (HBRUSH b : brushes) DeleteObject(b);
     return (1L << 16) - static_cast<long>(brushes.size());
+}
+
+// The blocks the C runtime's heap hands out at the moment: what the
+// program's own allocations (and the standard library's) hold, without the
+// pages the heap keeps in reserve or Wine's own memory.
+struct HeapBlock {
+    const void* at;
+    size_t size;
+    bool operator<(const HeapBlock& o) const { return at != o.at ? at < o.at : size < o.size; }
+};
+
+inline std::vector<HeapBlock> HeapBlocks() {
+    std::vector<HeapBlock> out;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY) out.push_back({entry._pentry, entry._size});
+    return out;
+}
+
+// The bytes in those blocks.
+inline long long HeapBytesInUse() {
+    _HEAPINFO entry{};
+    long long used = 0;
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY) used += static_cast<long long>(entry._size);
+    return used;
 }
 
 // Windows of this thread, top-level ones and all their descendants.
