@@ -1,38 +1,56 @@
-# Fails when a source file includes what its folder may not.  The folders, top
-# down; each may include itself and the folders listed for it:
-#
-#   view/ nav/   the month view and the navigation of the main window
-#   shell/       start and the main window's class
-#   winsvc/      window services: tooltip, flat look, subclassing, About box,
-#                screen-reader objects, the user's dates on disk (so it may use
-#                the portable folders as well)
-#   forms/       the forms layer over Win32
-#   base/        what every layer shares
-#
-# and beside them the portable folders, which hold no Windows header (nor any
-# other system header; only the C++ and C standard libraries):
-#
-#   engine/      the calendar engine, on base/
-#   events/      festivals, holidays and solar terms, on engine/ and base/
-#   userdates/   the user's dates, on events/, engine/ and base/
-#
-# resources/ holds data and identifiers only; every folder may include it.
-# A new folder of sources must be added here before the check passes.
+# Fails when a source file includes what its folder may not.  Which way each
+# folder may include is this one table: a folder may include itself, the
+# folders named after it, and resources/ (data and identifiers only).  The
+# portable folders (marked "portable") hold no Windows header, nor any other
+# system header: only the C++ and C standard libraries.  A new folder of
+# sources must be added here before the check passes.
 #
 # Run as: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.21)
 
-set(portable base engine events userdates)
-set(uses_base "")
-set(uses_engine base)
-set(uses_events engine base)
-set(uses_userdates events engine base)
-set(uses_forms base)
-set(uses_winsvc forms engine events userdates base)
-set(uses_shell winsvc forms engine events userdates base)
-set(uses_view nav shell winsvc forms engine events userdates base)
-set(uses_nav view shell winsvc forms engine events userdates base)
-set(layers view nav shell winsvc forms base engine events userdates)
+set(layer_table
+  # folder         kind       may include
+  # the navigation of the main window (selectors, span, slider, day selection, keys)
+  "nav           | windows  | view shell userdates_win winsvc forms engine events userdates base"
+  # the month view of the main window
+  "view          | windows  | shell userdates_win winsvc forms engine events userdates base"
+  # start-up and the main window's class
+  "shell         | windows  | userdates_win winsvc forms engine events userdates base"
+  # the user's dates on Windows: the store, the settings, the dialogs, the
+  # reminder, the export command
+  "userdates_win | windows  | winsvc forms engine events userdates base"
+  # window services: tooltip, flat look, subclassing, About box, screen-reader
+  # objects, the dialogs' look
+  "winsvc        | windows  | forms engine events userdates base"
+  # the forms layer over Win32
+  "forms         | windows  | base"
+  # the user's dates: recurrence, the store's text, iCalendar
+  "userdates     | portable | events engine base"
+  # festivals, holidays and solar terms
+  "events        | portable | engine base"
+  # the calendar engine
+  "engine        | portable | base"
+  # what every layer shares
+  "base          | portable | "
+)
+
+set(layers "")
+set(portable "")
+foreach(row IN LISTS layer_table)
+  string(REPLACE "|" ";" cells "${row}")
+  list(GET cells 0 name)
+  list(GET cells 1 kind)
+  list(GET cells 2 uses)
+  string(STRIP "${name}" name)
+  string(STRIP "${kind}" kind)
+  string(STRIP "${uses}" uses)
+  string(REGEX REPLACE "[ \t]+" ";" uses "${uses}")
+  list(APPEND layers ${name})
+  if(kind STREQUAL "portable")
+    list(APPEND portable ${name})
+  endif()
+  set(uses_${name} ${uses})
+endforeach()
 # Folders that hold no sources of the program.
 set(outside tests tools bench build cmake docs scripts resources)
 

@@ -13,7 +13,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/shell/*.cpp
      ${CMAKE_SOURCE_DIR}/view/*.cpp
      ${CMAKE_SOURCE_DIR}/nav/*.cpp
-     ${CMAKE_SOURCE_DIR}/winsvc/*.cpp)
+     ${CMAKE_SOURCE_DIR}/winsvc/*.cpp
+     ${CMAKE_SOURCE_DIR}/userdates_win/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
 
 add_library(oskadel_app STATIC ${APP_SOURCES})

@@ -10,7 +10,7 @@
 #include "resources/resource_ids.h"
 #include "forms/platform.h"
 #include "shell/start.h"
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 #include "winsvc/frm_about.h"
 
 namespace shell {

@@ -30,9 +30,13 @@
 #include "forms/timer.h"
 #include "userdates/recurrence.h"
 #include "userdates/user_date.h"
+#include "userdates_win/reminder_balloon.h"
 #include "winsvc/flat_control.h"
-#include "winsvc/reminder_balloon.h"
 #include "winsvc/tooltip.h"
+
+namespace userdates_win {
+class DateBook;
+}
 
 namespace shell {
 
@@ -62,7 +66,6 @@ constexpr forms::Color kDarkRed = 0x00000080;
 constexpr forms::Color kYellow = 0x0000FFFF;
 
 class CalendarAccessibility;
-class DateBook;
 struct CalendarAccessibilityDeleter {
     void operator()(CalendarAccessibility* access) const noexcept;
 };
@@ -300,10 +303,11 @@ public:
     // none); the shown month is marked again at once.
     void UserDates(std::shared_ptr<const std::vector<userdates::UserDate>> dates);
 
-    // --- The user's dates: dialog, pop-up entries, reminder (shell/user_dates_menu.cpp)
+    // --- The user's dates: dialog, pop-up entries, reminder (shell/user_dates_menu.cpp; the
+    // dialogs, the book and the reminder themselves are in userdates_win/)
     // Where the user's dates are kept; the grid marks them from now on.
-    void AttachDateBook(std::unique_ptr<DateBook> book);
-    DateBook* Book() const noexcept { return dateBook_.get(); }
+    void AttachDateBook(std::unique_ptr<userdates_win::DateBook> book);
+    userdates_win::DateBook* Book() const noexcept { return dateBook_.get(); }
     // Opens the dialog of the user's dates (with `add`, the form of a new
     // date in it at once); the grid has the focus again afterwards.
     void ShowUserDates(const userdates::UserDate* add = nullptr);
@@ -314,11 +318,11 @@ public:
     void ShowReminder();
     // Hides the reminder's balloon; true when it was showing.
     bool DismissReminder();
-    winsvc::ReminderBalloon* Reminder() const noexcept { return reminder_.get(); }
+    userdates_win::ReminderBalloon* Reminder() const noexcept { return reminder_.get(); }
 
 private:
-    std::unique_ptr<DateBook> dateBook_;
-    std::unique_ptr<winsvc::ReminderBalloon> reminder_;
+    std::unique_ptr<userdates_win::DateBook> dateBook_;
+    std::unique_ptr<userdates_win::ReminderBalloon> reminder_;
     int16_t menuCell_ = 0;  // the cell under the pop-up menu while it is open
     std::shared_ptr<const std::vector<userdates::UserDate>> userDates_;
     userdates::YearTables userDateTables_;

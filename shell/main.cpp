@@ -2,18 +2,18 @@
 #include <windows.h>
 
 #include "engine/yeartable.h"
-#include "shell/export_command.h"
+#include "userdates_win/export_command.h"
 #include "forms/platform.h"
 #include "shell/start.h"
 #include "shell/yeartable_resource.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     static const shell::ResourceYearTable table;
     engine::SetYearTable(&table);
     // The export from the command line opens no window.
-    if (const std::vector<std::wstring> args = shell::CommandLineArgs(); shell::IsExportCommand(args))
-        return shell::RunExportCommand(args, winsvc::DefaultDateStorePath(), shell::SayOnStandardError);
+    if (const std::vector<std::wstring> args = userdates_win::CommandLineArgs(); userdates_win::IsExportCommand(args))
+        return userdates_win::RunExportCommand(args, userdates_win::DefaultDateStorePath(), userdates_win::SayOnStandardError);
     forms::SetPlatform(nullptr);
     if (!shell::Main()) return 1;
     MSG msg;

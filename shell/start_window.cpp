@@ -10,8 +10,8 @@
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
-#include "shell/store_book.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/store_book.h"
+#include "userdates_win/date_store.h"
 
 namespace shell {
 namespace {
@@ -38,7 +38,7 @@ bool Main() {
     try {
         gMainForm = std::make_unique<frmCalendar>();
         gMainForm->InitFormLoad();
-        gMainForm->AttachDateBook(OpenStoreBook(winsvc::DefaultDateStorePath(), message));
+        gMainForm->AttachDateBook(userdates_win::OpenStoreBook(userdates_win::DefaultDateStorePath(), message));
     } catch (...) {
         const std::string why = base::CurrentErrorDescription();
         try {

@@ -1,48 +1,24 @@
 // The user's dates from the main window: the pop-up menu's entries and their
 // keys, the dialog, and the marks on the grid kept in step with the dialog.
-#include "base/tcvn3.h"
+// The dialogs, the book and the reminder are in userdates_win/; this is the
+// main window's side of them.
 #include "forms/platform.h"
 #include "shell/frm_calendar.h"
-#include "shell/user_dates_dialog.h"
-#include "shell/user_dates_text.h"
+#include "userdates_win/store_book.h"
+#include "userdates_win/user_dates_dialog.h"
+#include "userdates_win/user_dates_text.h"
 
 namespace shell {
-namespace {
 
-// The dates of a window that has no store attached: kept in memory only.
-class MemoryBook final : public DateBook {
-public:
-    const std::vector<userdates::UserDate>& Dates() const override { return dates_; }
-    bool Save(std::vector<userdates::UserDate>& dates, std::string&) override {
-        dates_ = dates;
-        return true;
-    }
-    int ReminderDays() const override { return days_; }
-    bool SaveReminderDays(int days, std::string&) override {
-        days_ = days;
-        return true;
-    }
-    bool ExportIcs(const std::vector<userdates::UserDate>&, const ExportRequest&, std::string& message) override {
-        message = base::tcvn3(u8"Chưa có nơi lưu các ngày: không xuất được.");
-        return false;
-    }
-
-private:
-    std::vector<userdates::UserDate> dates_;
-    int days_ = 7;
-};
-
-}  // namespace
-
-void frmCalendar::AttachDateBook(std::unique_ptr<DateBook> book) {
+void frmCalendar::AttachDateBook(std::unique_ptr<userdates_win::DateBook> book) {
     dateBook_ = std::move(book);
     UserDates(std::make_shared<const std::vector<userdates::UserDate>>(dateBook_->Dates()));
 }
 
 void frmCalendar::ShowUserDates(const userdates::UserDate* add) {
-    if (!dateBook_) AttachDateBook(std::make_unique<MemoryBook>());
+    if (!dateBook_) AttachDateBook(userdates_win::MemoryBook());
     {
-        UserDatesDialog dialog(*dateBook_);
+        userdates_win::UserDatesDialog dialog(*dateBook_);
         dialog.ShowModal(*this, add);
         // What the dialog holds is shown, saved or not: the user sees the
         // dates they entered even when the disk refused them.
@@ -74,14 +50,10 @@ void frmCalendar::OnMnuAddDateClick() {
 void frmCalendar::ShowReminder() {
     if (!dateBook_ || dateBook_->ReminderDays() <= 0 || !userDates_) return;
     const forms::Date t = forms::App().Today();
-    const std::vector<UpcomingDate> upcoming = ByNextOccurrence(*userDates_, {t.Year, t.Month, t.Day}, userDateTables_);
-    std::vector<std::string> lines;
-    for (const UpcomingDate& u : upcoming) {
-        if (!u.next || u.daysLeft > dateBook_->ReminderDays()) break;
-        lines.push_back(OccurrenceLine((*userDates_)[u.index], u.next->count) + ": " + DaysLeftText(u.daysLeft));
-    }
+    const std::vector<std::string> lines =
+        userdates_win::ReminderLines(*userDates_, {t.Year, t.Month, t.Day}, dateBook_->ReminderDays(), userDateTables_);
     if (lines.empty()) return;
-    if (!reminder_) reminder_ = std::make_unique<winsvc::ReminderBalloon>(hWnd());
+    if (!reminder_) reminder_ = std::make_unique<userdates_win::ReminderBalloon>(hWnd());
     // The balloon hangs from the middle of the banner's lower edge, its stem
     // pointing up into the banner: the banner's words stay readable.
     RECT banner{};

@@ -3,7 +3,7 @@
 // tooltip and accessible name, by the rule every kind of event follows.
 #include "base/tcvn3.h"
 #include "shell/frm_calendar.h"
-#include "shell/user_dates_text.h"
+#include "userdates_win/user_dates_text.h"
 
 namespace shell {
 namespace {
@@ -25,7 +25,7 @@ public:
                                                               {last.year, last.month, last.day}, tables_);
         lines_.reserve(occurrences.size());  // the names below point into it
         for (const userdates::DatedOccurrence& o : occurrences)
-            lines_.push_back(base::tcvn3(OccurrenceLine(dates_[o.date], o.occurrence.count)));
+            lines_.push_back(base::tcvn3(userdates_win::OccurrenceLine(dates_[o.date], o.occurrence.count)));
         for (size_t i = 0; i < occurrences.size(); ++i)
             out.Add(occurrences[i].occurrence.dayEra, events::DayEvent{events::EventKind::UserDate, lines_[i]});
     }

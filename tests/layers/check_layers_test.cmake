@@ -16,9 +16,11 @@ function(write_clean_tree root)
   file(WRITE ${root}/userdates/store.h "#pragma once\n#include \"events/festivals.h\"\n#include \"engine/day.h\"\n")
   file(WRITE ${root}/forms/window.h "#pragma once\n#include <windows.h>\n#include \"base/errors.h\"\n")
   file(WRITE ${root}/winsvc/tooltip.h "#pragma once\n#include <commctrl.h>\n#include \"forms/window.h\"\n")
+  file(WRITE ${root}/userdates_win/dialog.h
+       "#pragma once\n#include \"winsvc/tooltip.h\"\n#include \"userdates/store.h\"\n#include <windows.h>\n")
   file(WRITE ${root}/shell/main_window.h
-       "#pragma once\n#include \"winsvc/tooltip.h\"\n#include \"userdates/store.h\"\n#include \"resources/ids.h\"\n")
-  file(WRITE ${root}/view/cells.cpp "#include \"shell/main_window.h\"\n#include \"nav/keys.h\"\n")
+       "#pragma once\n#include \"winsvc/tooltip.h\"\n#include \"userdates_win/dialog.h\"\n#include \"resources/ids.h\"\n")
+  file(WRITE ${root}/view/cells.cpp "#include \"shell/main_window.h\"\n#include \"userdates_win/dialog.h\"\n")
   file(WRITE ${root}/nav/keys.h "#pragma once\n#include \"view/sizes.h\"\n#include \"shell/main_window.h\"\n")
   file(WRITE ${root}/view/sizes.h "#pragma once\n")
   file(WRITE ${root}/tests/anything_test.cpp "#include <windows.h>\n#include \"view/cells.h\"\n")
@@ -53,6 +55,12 @@ set(cases
   "winsvc/planted.cpp|#include \"shell/main_window.h\"|winsvc/ may not include shell/"
   "shell/planted.cpp|#include \"view/sizes.h\"|shell/ may not include view/"
   "shell/planted.cpp|#include \"nav/keys.h\"|shell/ may not include nav/"
+  "view/planted.cpp|#include \"nav/keys.h\"|view/ may not include nav/"
+  "userdates_win/planted.cpp|#include \"shell/main_window.h\"|userdates_win/ may not include shell/"
+  "userdates_win/planted.cpp|#include \"view/sizes.h\"|userdates_win/ may not include view/"
+  "winsvc/planted.cpp|#include \"userdates_win/dialog.h\"|winsvc/ may not include userdates_win/"
+  "forms/planted.cpp|#include \"userdates_win/dialog.h\"|forms/ may not include userdates_win/"
+  "userdates/planted.cpp|#include \"userdates_win/dialog.h\"|userdates/ may not include userdates_win/"
   "forms/planted.cpp|#include \"winsvc/tooltip.h\"|forms/ may not include winsvc/"
   "view/deeper/planted.cpp|#include \"tools/dump.h\"|view/ may not include tools/"
   "extras/planted.cpp|#include <string>|extras/: a folder of sources the layers do not name")

@@ -8,12 +8,12 @@
 #include <random>
 
 #include "userdates/store_text.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
 namespace {
 
 using userdates::UserDate;
-using winsvc::DateStore;
+using userdates_win::DateStore;
 
 UserDate Named(const std::string& name, int day = 1, int month = 1) {
     UserDate d;
@@ -90,10 +90,10 @@ std::vector<std::string> Names(const std::vector<UserDate>& dates) {
 TEST(DateStore, TheFileBesideTheProgramWins) {
     TempFolder program, appData;
     const std::wstring name = L"ngay-ky-niem.tsv";
-    EXPECT_EQ(winsvc::ChooseDateStorePath(program.path(), appData.path()), appData.path() + L"\\Oskadel\\" + name);
+    EXPECT_EQ(userdates_win::ChooseDateStorePath(program.path(), appData.path()), appData.path() + L"\\Oskadel\\" + name);
     WriteBytes(program.path() + L"\\" + name, "");
-    EXPECT_EQ(winsvc::ChooseDateStorePath(program.path(), appData.path()), program.path() + L"\\" + name);
-    const std::wstring standard = winsvc::DefaultDateStorePath();
+    EXPECT_EQ(userdates_win::ChooseDateStorePath(program.path(), appData.path()), program.path() + L"\\" + name);
+    const std::wstring standard = userdates_win::DefaultDateStorePath();
     EXPECT_EQ(standard.substr(standard.size() - 25), L"\\Oskadel\\ngay-ky-niem.tsv");
 }
 

@@ -5,10 +5,11 @@
 
 #include <windows.h>
 
-#include "shell/export_command.h"
+#include "forms/text.h"
+#include "userdates_win/export_command.h"
 #include "userdates/ical.h"
 #include "userdates/store_text.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(ExportCommand, WritesTheSameFileAsTheWindowsExport) {
     const std::wstring store = folder + L"\\ngay-ky-niem.tsv", ics = folder + L"\\ra.ics";
     WriteBytes(store, kStore);
     std::vector<std::string> said;
-    const int rc = shell::RunExportCommand({L"oskadel.exe", L"--export-ics", ics, L"2024", L"2034"}, store,
+    const int rc = userdates_win::RunExportCommand({L"oskadel.exe", L"--export-ics", ics, L"2024", L"2034"}, store,
                                            [&](const std::string& s) { said.push_back(s); });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(said.empty());
@@ -92,7 +93,7 @@ TEST(ExportCommand, RefusesWithAClearMessageAndItsCode) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> said;
-        EXPECT_EQ(shell::RunExportCommand(c.args, c.store, [&](const std::string& s) { said.push_back(s); }), c.code)
+        EXPECT_EQ(userdates_win::RunExportCommand(c.args, c.store, [&](const std::string& s) { said.push_back(s); }), c.code)
             << c.says;
         ASSERT_EQ(said.size(), 1u) << c.says;
         EXPECT_EQ(said[0].rfind(c.says, 0), 0u) << said[0];
@@ -110,7 +111,7 @@ TEST(ExportCommand, RefusesWithAClearMessageAndItsCode) {
 TEST(ExportCommand, TheRealProgramExportsWithoutAWindow) {
     const std::wstring folder = TempFolder(L"oskadel-export-exe-");
     const std::wstring exe = folder + L"\\oskadel.exe";
-    ASSERT_TRUE(CopyFileW(winsvc::WideFromUtf8("Z:" OSKADEL_BINARY_DIR "/oskadel.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(forms::Utf8ToWide("Z:" OSKADEL_BINARY_DIR "/oskadel.exe").c_str(), exe.c_str(), FALSE));
     WriteBytes(folder + L"\\ngay-ky-niem.tsv", kStore);
     auto run = [&](const std::wstring& arguments, std::string& errorOutput) -> DWORD {
         SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/text.h"
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "view_fixture.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
 class MainWindowRefused {
 public:
     explicit MainWindowRefused(DWORD thread) {
-        dll_ = LoadLibraryW(winsvc::WideFromUtf8("Z:" OSKADEL_BINARY_DIR "/refuse_main_window.dll").c_str());
+        dll_ = LoadLibraryW(forms::Utf8ToWide("Z:" OSKADEL_BINARY_DIR "/refuse_main_window.dll").c_str());
         const auto proc = dll_ ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll_, "RefuseMainWindow"))) : nullptr;
         if (proc) hook_ = SetWindowsHookExW(WH_CBT, proc, dll_, thread);
     }
@@ -357,7 +358,7 @@ std::wstring TextOf(HWND h) {
 TEST(ShellMain, TheProgramRefusedItsMainWindowSaysWhyAndEndsWithCodeOne) {
     MainWindowRefused refused(0);
     ASSERT_TRUE(refused.Set());
-    std::wstring command = L"\"" + winsvc::WideFromUtf8("Z:" OSKADEL_BINARY_DIR "/oskadel.exe") + L"\"";
+    std::wstring command = L"\"" + forms::Utf8ToWide("Z:" OSKADEL_BINARY_DIR "/oskadel.exe") + L"\"";
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
@@ -372,7 +373,7 @@ TEST(ShellMain, TheProgramRefusedItsMainWindowSaysWhyAndEndsWithCodeOne) {
         EXPECT_EQ(TextOf(box), L"Oskadel");
         const std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
         const std::string utf8(kNoWindow.begin(), kNoWindow.end());
-        EXPECT_EQ(message, winsvc::WideFromUtf8(utf8) + L"The main window could not be created");
+        EXPECT_EQ(message, forms::Utf8ToWide(utf8) + L"The main window could not be created");
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0) << "the program ends";

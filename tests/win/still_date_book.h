@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 
 namespace testwin {
 
-class StillDateBook final : public shell::DateBook {
+class StillDateBook final : public userdates_win::DateBook {
 public:
     std::vector<userdates::UserDate> dates;
     const std::vector<userdates::UserDate>& Dates() const override { return dates; }
     bool Save(std::vector<userdates::UserDate>&, std::string&) override { return true; }
     int ReminderDays() const override { return 7; }
     bool SaveReminderDays(int, std::string&) override { return true; }
-    bool ExportIcs(const std::vector<userdates::UserDate>&, const shell::ExportRequest&, std::string&) override {
+    bool ExportIcs(const std::vector<userdates::UserDate>&, const userdates_win::ExportRequest&, std::string&) override {
         return true;
     }
 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/store_book.h"
+#include "userdates_win/store_book.h"
 #include "test_platform.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(StoreBook, KeepsTheDatesAndTheReminderDaysAcrossRuns) {
     const std::wstring store = folder / L"ngay-ky-niem.tsv";
     std::string message;
     {
-        auto book = shell::OpenStoreBook(store, message);
+        auto book = userdates_win::OpenStoreBook(store, message);
         EXPECT_EQ(message, "");
         EXPECT_TRUE(book->Dates().empty());
         EXPECT_EQ(book->ReminderDays(), 7);
@@ -62,14 +62,14 @@ TEST(StoreBook, KeepsTheDatesAndTheReminderDaysAcrossRuns) {
         ASSERT_TRUE(book->Save(dates, message)) << message;
         ASSERT_TRUE(book->SaveReminderDays(3, message)) << message;
 
-        shell::ExportRequest request{folder / L"x.ics", 2026, 2027, false};
+        userdates_win::ExportRequest request{folder / L"x.ics", 2026, 2027, false};
         ASSERT_TRUE(book->ExportIcs(dates, request, message)) << message;
         const std::string ics = ReadAll(request.path);
         EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
         EXPECT_NE(ics.find("SUMMARY:Giỗ ông nội 😀 (lần thứ 12)"), std::string::npos) << ics;
     }
     EXPECT_EQ(ReadAll(folder / L"cai-dat.ini"), "NhacTruoc=3\r\n");
-    auto again = shell::OpenStoreBook(store, message);
+    auto again = userdates_win::OpenStoreBook(store, message);
     ASSERT_EQ(again->Dates().size(), 1u);
     EXPECT_EQ(again->Dates()[0].name, "Giỗ ông nội 😀");
     EXPECT_EQ(again->ReminderDays(), 3);
@@ -80,7 +80,7 @@ TEST(StoreBook, AFileItCannotWriteGivesTheReasonAndKeepsTheStoredDates) {
     Folder folder;
     const std::wstring store = folder / L"ngay-ky-niem.tsv";
     std::string message;
-    auto book = shell::OpenStoreBook(store, message);
+    auto book = userdates_win::OpenStoreBook(store, message);
     userdates::UserDate d;
     d.name = "A";
     std::vector<userdates::UserDate> dates{d};
@@ -91,10 +91,10 @@ TEST(StoreBook, AFileItCannotWriteGivesTheReasonAndKeepsTheStoredDates) {
     EXPECT_FALSE(book->Save(dates, message));
     EXPECT_NE(message, "");
     SetFileAttributesW(store.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(shell::OpenStoreBook(store, message)->Dates().size(), 1u);
+    EXPECT_EQ(userdates_win::OpenStoreBook(store, message)->Dates().size(), 1u);
     // The refused dates are still this copy's: the next save writes them.
     ASSERT_TRUE(book->Save(dates, message)) << message;
-    EXPECT_EQ(shell::OpenStoreBook(store, message)->Dates().size(), 2u);
+    EXPECT_EQ(userdates_win::OpenStoreBook(store, message)->Dates().size(), 2u);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/tcvn3.h"
-#include "shell/date_entry_dialog.h"
-#include "shell/user_dates_dialog.h"
-#include "shell/user_dates_text.h"
+#include "userdates_win/date_entry_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
+#include "userdates_win/user_dates_text.h"
 #include "test_platform.h"
 
 namespace {
@@ -40,7 +40,7 @@ UserDate Date(const std::string& name, Calendar calendar, int day, int month, in
 
 // A store in memory that can be told to refuse saving, as a read-only or
 // full disk would.
-class FakeBook final : public shell::DateBook {
+class FakeBook final : public userdates_win::DateBook {
 public:
     std::vector<UserDate> stored;
     int days = 7;
@@ -67,9 +67,9 @@ public:
         return true;
     }
     bool ExportsFestivals() const override { return true; }
-    std::vector<shell::ExportRequest> exports;
+    std::vector<userdates_win::ExportRequest> exports;
     std::vector<UserDate> exported;
-    bool ExportIcs(const std::vector<UserDate>& dates, const shell::ExportRequest& request,
+    bool ExportIcs(const std::vector<UserDate>& dates, const userdates_win::ExportRequest& request,
                    std::string&) override {
         exports.push_back(request);
         exported = dates;
@@ -93,9 +93,9 @@ void WhenModal(std::function<void()> step) {
     });
 }
 
-shell::DateEntryDialog* OpenEntry() {
+userdates_win::DateEntryDialog* OpenEntry() {
     for (forms::Form* f : forms::Forms())
-        if (auto* e = dynamic_cast<shell::DateEntryDialog*>(f)) return e;
+        if (auto* e = dynamic_cast<userdates_win::DateEntryDialog*>(f)) return e;
     return nullptr;
 }
 
@@ -130,7 +130,7 @@ TEST_F(UserDatesDialogTest, ListsTheDatesByTheirNextOccurrenceWithItsWeekdayDays
         // lunar year 2014: the 12th anniversary.
         Date(U8(u8"Ông nội"), Calendar::Lunar, 15, 5, 2014),
     };
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     EXPECT_EQ(Column(dialog.lstDates, 0), (std::vector<std::string>{"A", "B", U8(u8"Ông nội"), "C"}));
     EXPECT_EQ(Column(dialog.lstDates, 1),
               (std::vector<std::string>{U8(u8"8/6/2000 dương lịch"), U8(u8"9/6/1990 dương lịch"),
@@ -148,7 +148,7 @@ TEST_F(UserDatesDialogTest, ListsTheDatesByTheirNextOccurrenceWithItsWeekdayDays
 TEST_F(UserDatesDialogTest, SaysSoWhereTheNextOccurrenceLiesBeyond2049) {
     platform->TodayDate = {2049, 12, 20};
     book.stored = {Date("New year", Calendar::Solar, 1, 1), Date("Soon", Calendar::Solar, 25, 12)};
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     EXPECT_EQ(Column(dialog.lstDates, 0), (std::vector<std::string>{"Soon", "New year"}));
     EXPECT_EQ(dialog.lstDates.Cell(1, 2), U8(u8"sau năm 2049"));
     EXPECT_EQ(dialog.lstDates.Cell(1, 3), "");
@@ -156,7 +156,7 @@ TEST_F(UserDatesDialogTest, SaysSoWhereTheNextOccurrenceLiesBeyond2049) {
 }
 
 TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     dialog.Show();
     dialog.lstDates.SetFocus();
     Pump();
@@ -164,7 +164,7 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
     // Insert opens the form; the name is typed, the lunar calendar and a
     // leap month picked with the keys, Enter confirms.
     WhenModal([] {
-        shell::DateEntryDialog* e = OpenEntry();
+        userdates_win::DateEntryDialog* e = OpenEntry();
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(GetFocus(), e->txtName.hWnd());
         TypeW(e->txtName.hWnd(), L"Gi\u1ed7 \u00f4ng n\u1ed9i \U0001F56F");
@@ -201,7 +201,7 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
 
     // Enter on the row edits it; Escape in the form changes nothing.
     WhenModal([] {
-        shell::DateEntryDialog* e = OpenEntry();
+        userdates_win::DateEntryDialog* e = OpenEntry();
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->txtName.UnicodeText(), U8(u8"Giỗ ông nội 🕯"));
         EXPECT_TRUE(e->chkLeap.Value());
@@ -213,7 +213,7 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
     EXPECT_EQ(book.saves, 1);
 
     WhenModal([] {
-        shell::DateEntryDialog* e = OpenEntry();
+        userdates_win::DateEntryDialog* e = OpenEntry();
         ASSERT_NE(e, nullptr);
         e->txtNote.UnicodeText(U8(u8"Làm mâm cỗ"));
         Key(GetFocus(), VK_RETURN);
@@ -238,11 +238,11 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
 TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDialog) {
     book.stored = {Date("A", Calendar::Solar, 1, 7)};
     book.refuse = true;
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     dialog.Show();
     Pump();
     WhenModal([] {
-        shell::DateEntryDialog* e = OpenEntry();
+        userdates_win::DateEntryDialog* e = OpenEntry();
         ASSERT_NE(e, nullptr);
         e->txtName.UnicodeText("B");
         e->cmdOK.Click();
@@ -270,12 +270,12 @@ TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDia
 }
 
 TEST_F(UserDatesDialogTest, TheReminderDaysAreKeptWhenTheBoxIsLeft) {
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     EXPECT_EQ(dialog.txtRemind.Text(), "7");
     dialog.txtRemind.Text("0");
     forms::UnloadForm(dialog);
     EXPECT_EQ(book.days, 7) << "not saved before the box is left";
-    shell::UserDatesDialog again(book);
+    userdates_win::UserDatesDialog again(book);
     again.Show();
     again.txtRemind.SetFocus();
     Pump();
@@ -305,7 +305,7 @@ TEST_F(UserDatesDialogTest, TheFormRefusesADateItCannotKeepAndSaysWhy) {
     };
     for (const auto& c : cases) {
         platform->Boxes.clear();
-        shell::DateEntryDialog e(tcvn3(u8"Thêm ngày"), UserDate{});
+        userdates_win::DateEntryDialog e(tcvn3(u8"Thêm ngày"), UserDate{});
         e.txtName.UnicodeText(c.name);
         e.cboCalendar.ListIndex(c.calendar);
         e.txtDay.Text(c.day);
@@ -323,7 +323,7 @@ TEST_F(UserDatesDialogTest, TheFormRefusesADateItCannotKeepAndSaysWhy) {
         EXPECT_EQ(platform->Boxes[0].Text, tcvn3(c.message));
     }
     // A solar date has no leap month: the box is off.
-    shell::DateEntryDialog e(tcvn3(u8"Thêm ngày"), UserDate{});
+    userdates_win::DateEntryDialog e(tcvn3(u8"Thêm ngày"), UserDate{});
     e.chkLeap.Value(true);
     e.cboCalendar.ListIndex(1);
     EXPECT_FALSE(e.chkLeap.Value());
@@ -332,15 +332,15 @@ TEST_F(UserDatesDialogTest, TheFormRefusesADateItCannotKeepAndSaysWhy) {
 
 TEST_F(UserDatesDialogTest, ExportsTheDialogsDatesForTheChosenYears) {
     book.stored = {Date("A", Calendar::Solar, 1, 7)};
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     dialog.Show();
     dialog.lstDates.SetFocus();
     Pump();
     int asked = 0;
     WhenModal([&] {
-        shell::ExportDialog* e = nullptr;
+        userdates_win::ExportDialog* e = nullptr;
         for (forms::Form* f : forms::Forms())
-            if (auto* x = dynamic_cast<shell::ExportDialog*>(f)) e = x;
+            if (auto* x = dynamic_cast<userdates_win::ExportDialog*>(f)) e = x;
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->txtFirst.Text(), "2026");
         EXPECT_EQ(e->txtLast.Text(), "2036");
@@ -382,10 +382,10 @@ TEST(UserDatesText, LinesAndCountsReadAsTheGridAndTheReminderSayThem) {
         {Date(U8(u8"Cưới"), Calendar::Solar, 1, 1, 2000, Kind::Khac), 26, u8"Cưới (26 năm)"},
         {Date(U8(u8"Cưới"), Calendar::Solar, 1, 1, 0, Kind::Khac), 26, u8"Cưới"},
     };
-    for (const auto& c : cases) EXPECT_EQ(shell::OccurrenceLine(c.date, c.count), U8(c.line)) << c.date.name;
-    EXPECT_EQ(shell::SolarDayText({2049, 12, 31}), U8(u8"Thứ Sáu 31-12-2049"));
-    EXPECT_EQ(shell::SolarDayText({1582, 10, 15}), U8(u8"Thứ Sáu 15-10-1582"));
-    EXPECT_EQ(shell::SolarDayText({1582, 10, 4}), U8(u8"Thứ Năm 04-10-1582"));
+    for (const auto& c : cases) EXPECT_EQ(userdates_win::OccurrenceLine(c.date, c.count), U8(c.line)) << c.date.name;
+    EXPECT_EQ(userdates_win::SolarDayText({2049, 12, 31}), U8(u8"Thứ Sáu 31-12-2049"));
+    EXPECT_EQ(userdates_win::SolarDayText({1582, 10, 15}), U8(u8"Thứ Sáu 15-10-1582"));
+    EXPECT_EQ(userdates_win::SolarDayText({1582, 10, 4}), U8(u8"Thứ Năm 04-10-1582"));
 }
 
 }  // namespace

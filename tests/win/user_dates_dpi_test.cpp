@@ -15,9 +15,9 @@
 #include "base/tcvn3.h"
 #include "forms/text.h"
 #include "forms/units.h"
-#include "shell/date_entry_dialog.h"
-#include "shell/export_dialog.h"
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/date_entry_dialog.h"
+#include "userdates_win/export_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
 #include "test_platform.h"
 #include "winsvc_test_support.h"
@@ -99,7 +99,7 @@ TEST(DpiMatrixUserDates, TheDialogsFitAtThisScale) {
     d.leap = true;
     book.dates = {d};
 
-    shell::UserDatesDialog list(book);
+    userdates_win::UserDatesDialog list(book);
     list.Show();
     Pump();
     ExpectLaidOut(list, "list", dpi);
@@ -128,13 +128,13 @@ TEST(DpiMatrixUserDates, TheDialogsFitAtThisScale) {
     EXPECT_NE(header, nullptr);
     forms::UnloadForm(list);
 
-    shell::DateEntryDialog entry(base::tcvn3(u8"Thêm ngày"), d);
+    userdates_win::DateEntryDialog entry(base::tcvn3(u8"Thêm ngày"), d);
     entry.Show();
     Pump();
     ExpectLaidOut(entry, "entry", dpi);
     forms::UnloadForm(entry);
 
-    shell::ExportDialog exportDialog;
+    userdates_win::ExportDialog exportDialog;
     exportDialog.Show();
     Pump();
     ExpectLaidOut(exportDialog, "export", dpi);

@@ -12,8 +12,8 @@
 #include "base/tcvn3.h"
 #include "forms/text.h"
 #include "screen_support.h"
-#include "shell/date_entry_dialog.h"
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/date_entry_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
 #include "test_platform.h"
 #include "winsvc_test_support.h"
@@ -83,7 +83,7 @@ TEST(ScreenTextUserDates, TheListDialogReadsInVietnamese) {
     birthday.day = 9;
     birthday.month = 6;
     book.dates = {gio, birthday};
-    shell::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book);
     dialog.lstDates.ListIndex(-1);
     dialog.Show();
     Pump();
@@ -122,7 +122,7 @@ TEST(ScreenTextUserDates, TheEntryFormReadsInVietnamese) {
     testwin::PlatformScope platform;
     userdates::UserDate d;
     d.name = U8(u8"Bà ngoại");
-    shell::DateEntryDialog entry(base::tcvn3(u8"Thêm ngày"), d);
+    userdates_win::DateEntryDialog entry(base::tcvn3(u8"Thêm ngày"), d);
     entry.Show();
     Pump();
     EXPECT_EQ(WindowTextW(entry.hWnd()), W(u8"Thêm ngày"));

@@ -13,8 +13,8 @@
 #include "base/tcvn3.h"
 #include "forms/text.h"
 #include "nav_fixture.h"
-#include "shell/date_entry_dialog.h"
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/date_entry_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using userdates::UserDate;
 
 std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
 
-class Book final : public shell::DateBook {
+class Book final : public userdates_win::DateBook {
 public:
     std::vector<UserDate> stored;
     int days = 7;
@@ -38,7 +38,7 @@ public:
         days = d;
         return true;
     }
-    bool ExportIcs(const std::vector<UserDate>&, const shell::ExportRequest&, std::string&) override { return true; }
+    bool ExportIcs(const std::vector<UserDate>&, const userdates_win::ExportRequest&, std::string&) override { return true; }
 };
 
 UserDate Solar(const std::string& name, int day, int month, int year = 0) {
@@ -114,7 +114,7 @@ TEST_F(UserDatesWindow, ThePopUpMenuAddsADateOnTheDayUnderThePointerWithItsLunar
     platform->PopupAnswer = form->mnuAddDate.Id();
     bool listSeen = false;
     WhenModal([&] {
-        shell::DateEntryDialog* e = Open<shell::DateEntryDialog>();
+        userdates_win::DateEntryDialog* e = Open<userdates_win::DateEntryDialog>();
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->cboCalendar.ListIndex(), 0) << "lunar";
         EXPECT_EQ(e->txtDay.Text(), "15");
@@ -124,7 +124,7 @@ TEST_F(UserDatesWindow, ThePopUpMenuAddsADateOnTheDayUnderThePointerWithItsLunar
         e->txtName.UnicodeText(U8(u8"Giỗ ông nội"));
         e->txtYear.Text("2014");
         WhenModal([&] {
-            shell::UserDatesDialog* d = Open<shell::UserDatesDialog>();
+            userdates_win::UserDatesDialog* d = Open<userdates_win::UserDatesDialog>();
             ASSERT_NE(d, nullptr);
             listSeen = d->lstDates.ListCount() == 1;
             Press(VK_ESCAPE);
@@ -173,7 +173,7 @@ TEST_F(UserDatesWindow, CtrlKOpensTheDialogAndTheMarksFollowItsChanges) {
     Book& book = StartWith({Solar("A", 10, 6)});
     EXPECT_EQ(UserLines(*form, Cell(10)), (std::vector<std::string>{"A"}));
     WhenModal([] {
-        shell::UserDatesDialog* d = Open<shell::UserDatesDialog>();
+        userdates_win::UserDatesDialog* d = Open<userdates_win::UserDatesDialog>();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(GetFocus(), d->lstDates.hWnd());
         Press(VK_DELETE);

@@ -1,11 +1,11 @@
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 
 #include "base/tcvn3.h"
 #include "forms/platform.h"
-#include "shell/date_entry_dialog.h"
-#include "shell/dialog_look.h"
+#include "userdates_win/date_entry_dialog.h"
+#include "winsvc/dialog_look.h"
 
-namespace shell {
+namespace userdates_win {
 namespace {
 
 using base::tcvn3;
@@ -34,7 +34,7 @@ UserDatesDialog::UserDatesDialog(DateBook& book)
       cmdClose(*this),
       book_(book),
       dates_(book.Dates()) {
-    ApplyDialogLook(*this);
+    winsvc::ApplyDialogLook(*this);
     Caption(tcvn3(u8"Ngày giỗ và ngày kỷ niệm"));
     ClientSize(9000, 4560);
 
@@ -266,4 +266,4 @@ void UserDatesDialog::OnUnload(int& cancel) {
     if (forms::App().MsgBoxEx(question, forms::kYesNo | forms::kExclamation, "") != IDYES) cancel = 1;
 }
 
-}  // namespace shell
+}  // namespace userdates_win

@@ -1,8 +1,8 @@
-#include "shell/dialog_look.h"
+#include "winsvc/dialog_look.h"
 
 #include "forms/fonts.h"
 
-namespace shell {
+namespace winsvc {
 
 const forms::FontDesc& DialogFont() {
     static const forms::FontDesc font = [] {
@@ -21,4 +21,4 @@ void ApplyDialogLook(forms::Form& form) {
     form.Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
 }
 
-}  // namespace shell
+}  // namespace winsvc

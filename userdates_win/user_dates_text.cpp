@@ -1,11 +1,11 @@
-#include "shell/user_dates_text.h"
+#include "userdates_win/user_dates_text.h"
 
 #include <algorithm>
 
 #include "engine/textnum.h"
 #include "userdates/ical.h"
 
-namespace shell {
+namespace userdates_win {
 namespace {
 
 using userdates::Calendar;
@@ -82,4 +82,14 @@ std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, S
     return out;
 }
 
-}  // namespace shell
+std::vector<std::string> ReminderLines(const std::vector<UserDate>& dates, SolarDay today, int days,
+                                       userdates::YearTables& tables) {
+    std::vector<std::string> lines;
+    for (const UpcomingDate& u : ByNextOccurrence(dates, today, tables)) {
+        if (!u.next || u.daysLeft > days) break;
+        lines.push_back(OccurrenceLine(dates[u.index], u.next->count) + ": " + DaysLeftText(u.daysLeft));
+    }
+    return lines;
+}
+
+}  // namespace userdates_win

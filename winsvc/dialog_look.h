@@ -5,11 +5,11 @@
 
 #include "forms/form.h"
 
-namespace shell {
+namespace winsvc {
 
 // Tahoma 8.25 pt.
 const forms::FontDesc& DialogFont();
 // Gives the form and the controls it holds now the dialog font and the icon.
 void ApplyDialogLook(forms::Form& form);
 
-}  // namespace shell
+}  // namespace winsvc

@@ -10,7 +10,7 @@
 #include "userdates/recurrence.h"
 #include "userdates/user_date.h"
 
-namespace shell {
+namespace userdates_win {
 
 // "10/3 âm lịch", "10/3 nhuận âm lịch", "2/9 dương lịch"; with the year
 // when it is known: "10/3/1990 âm lịch".
@@ -40,4 +40,10 @@ struct UpcomingDate {
 std::vector<UpcomingDate> ByNextOccurrence(const std::vector<userdates::UserDate>& dates,
                                            userdates::SolarDay today, userdates::YearTables& tables);
 
-}  // namespace shell
+// The reminder's lines: each date whose next occurrence from `today` lies
+// within `days` days, in that order, with the days left ("Giỗ ông nội (lần
+// thứ 12): còn 3 ngày").
+std::vector<std::string> ReminderLines(const std::vector<userdates::UserDate>& dates, userdates::SolarDay today,
+                                       int days, userdates::YearTables& tables);
+
+}  // namespace userdates_win

@@ -1,10 +1,10 @@
-#include "winsvc/reminder_balloon.h"
+#include "userdates_win/reminder_balloon.h"
 
 #include <commctrl.h>
 
 #include "forms/text.h"
 
-namespace winsvc {
+namespace userdates_win {
 namespace {
 
 // One tool, tracked: the balloon shows where it is told, when it is told.
@@ -82,4 +82,4 @@ LRESULT ReminderBalloon::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wP
     return Window::OnMessage(hwnd, part, msg, wParam, lParam);
 }
 
-}  // namespace winsvc
+}  // namespace userdates_win

@@ -1,14 +1,15 @@
-#include "shell/export_command.h"
+#include "userdates_win/export_command.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cstdio>
 
+#include "forms/text.h"
 #include "userdates/ical.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
-namespace shell {
+namespace userdates_win {
 
 namespace {
 
@@ -57,7 +58,7 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
         return 2;
     }
 
-    winsvc::DateStore store(storePath);
+    DateStore store(storePath);
     if (!store.Load()) {
         say(store.TakeMessage());
         return 3;
@@ -70,8 +71,8 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
     const std::vector<userdates::IcsEvent> further =
         festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
     const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, Stamp(), tables);
-    if (const unsigned long e = winsvc::WriteFileAtomically(args[2], ics, false)) {
-        say("Không ghi được tệp " + winsvc::Utf8FromWide(args[2]) + ": " + winsvc::SaveErrorReason(e) + ".");
+    if (const unsigned long e = WriteFileAtomically(args[2], ics, false)) {
+        say("Không ghi được tệp " + forms::WideToUtf8(args[2]) + ": " + SaveErrorReason(e) + ".");
         return 4;
     }
     return 0;
@@ -102,11 +103,11 @@ void SayOnStandardError(const std::string& text) {
     }
     DWORD mode = 0, written = 0;
     if (GetConsoleMode(h, &mode)) {
-        const std::wstring wide = winsvc::WideFromUtf8(line);
+        const std::wstring wide = forms::Utf8ToWide(line);
         WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     }
 }
 
-}  // namespace shell
+}  // namespace userdates_win

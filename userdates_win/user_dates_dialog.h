@@ -11,11 +11,11 @@
 #include "forms/label.h"
 #include "forms/list_view.h"
 #include "forms/text_box.h"
-#include "shell/export_dialog.h"
-#include "shell/user_dates_text.h"
+#include "userdates_win/export_dialog.h"
+#include "userdates_win/user_dates_text.h"
 #include "userdates/user_date.h"
 
-namespace shell {
+namespace userdates_win {
 
 // Where the dialog keeps the dates and the reminder setting: the user's
 // store, or a stand-in in tests.
@@ -86,4 +86,4 @@ private:
     bool unsaved_ = false;
 };
 
-}  // namespace shell
+}  // namespace userdates_win

@@ -1,11 +1,11 @@
-#include "shell/date_entry_dialog.h"
+#include "userdates_win/date_entry_dialog.h"
 
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
-#include "shell/dialog_look.h"
+#include "winsvc/dialog_look.h"
 
-namespace shell {
+namespace userdates_win {
 namespace {
 
 using base::tcvn3;
@@ -59,7 +59,7 @@ DateEntryDialog::DateEntryDialog(const std::string& title, const UserDate& date)
       txtNote(*this),
       cmdOK(*this),
       cmdCancel(*this) {
-    ApplyDialogLook(*this);
+    winsvc::ApplyDialogLook(*this);
     Caption(title);
     ClientSize(5520, 3240);
 
@@ -179,4 +179,4 @@ void DateEntryDialog::OnOK() {
     forms::UnloadForm(*this);
 }
 
-}  // namespace shell
+}  // namespace userdates_win

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace userdates_win {
 
 // True when the command line asks for the export (its first argument after
 // the program is --export-ics).
@@ -23,4 +23,4 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
 std::vector<std::wstring> CommandLineArgs();
 void SayOnStandardError(const std::string& text);
 
-}  // namespace shell
+}  // namespace userdates_win

@@ -1,4 +1,4 @@
-#include "shell/export_dialog.h"
+#include "userdates_win/export_dialog.h"
 
 #include <commdlg.h>
 
@@ -6,9 +6,9 @@
 
 #include "base/tcvn3.h"
 #include "forms/platform.h"
-#include "shell/dialog_look.h"
+#include "winsvc/dialog_look.h"
 
-namespace shell {
+namespace userdates_win {
 namespace {
 
 using base::tcvn3;
@@ -36,7 +36,7 @@ ExportDialog::ExportDialog()
       cmdExport(*this),
       cmdCancel(*this) {
     AskFile = AskIcsFile;
-    ApplyDialogLook(*this);
+    winsvc::ApplyDialogLook(*this);
     Caption(tcvn3(u8"Xuất ra tệp .ics"));
     ClientSize(4320, 1860);
 
@@ -123,4 +123,4 @@ std::optional<std::wstring> AskIcsFile(HWND owner) {
     return std::wstring(file);
 }
 
-}  // namespace shell
+}  // namespace userdates_win

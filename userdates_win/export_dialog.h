@@ -13,7 +13,7 @@
 #include "forms/label.h"
 #include "forms/text_box.h"
 
-namespace shell {
+namespace userdates_win {
 
 struct ExportRequest {
     std::wstring path;
@@ -52,4 +52,4 @@ private:
 // The standard save dialog for an .ics file, in Unicode.
 std::optional<std::wstring> AskIcsFile(HWND owner);
 
-}  // namespace shell
+}  // namespace userdates_win

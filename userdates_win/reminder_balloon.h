@@ -10,7 +10,7 @@
 
 #include "forms/window.h"
 
-namespace winsvc {
+namespace userdates_win {
 
 class ReminderBalloon : public forms::Window {
 public:
@@ -37,4 +37,4 @@ private:
     static constexpr UINT_PTR kHideTimer = 1;
 };
 
-}  // namespace winsvc
+}  // namespace userdates_win

@@ -6,16 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "shell/user_dates_dialog.h"
+#include "userdates_win/user_dates_dialog.h"
 
-namespace shell {
+namespace userdates_win {
 
-// Reads the dates file at `path` (see winsvc::DefaultDateStorePath).  What
+// Reads the dates file at `path` (see DefaultDateStorePath).  What
 // the file held that could not be read, or why it could not be read at all,
 // comes back in `message` (TCVN3), empty when there is nothing to say.
 std::unique_ptr<DateBook> OpenStoreBook(const std::wstring& path, std::string& message);
 
+// A book that keeps its dates in memory only, for a window with no store
+// attached; it cannot export.
+std::unique_ptr<DateBook> MemoryBook();
+
 // The settings file that goes with the dates file at `storePath`.
 std::wstring SettingsPathFor(const std::wstring& storePath);
 
-}  // namespace shell
+}  // namespace userdates_win

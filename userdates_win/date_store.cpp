@@ -1,4 +1,4 @@
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "forms/handles.h"
+#include "forms/text.h"
 
-namespace winsvc {
+namespace userdates_win {
 
 namespace {
 
@@ -116,30 +117,13 @@ std::string ErrorText(DWORD error) {
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
                              text.back() == L'.'))
         text.pop_back();
-    return Utf8FromWide(text);
+    return forms::WideToUtf8(text);
 }
 
 }  // namespace
 
-std::wstring WideFromUtf8(std::string_view text) {
-    if (text.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
-}
-
-std::string Utf8FromWide(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
 std::wstring ChooseDateStorePath(const std::wstring& programFolder, const std::wstring& appDataFolder) {
-    const std::wstring name = WideFromUtf8(userdates::kStoreFileName);
+    const std::wstring name = forms::Utf8ToWide(userdates::kStoreFileName);
     const std::wstring beside = programFolder + L"\\" + name;
     if (!programFolder.empty() && FileExists(beside)) return beside;
     return appDataFolder + L"\\Oskadel\\" + name;
@@ -228,7 +212,7 @@ std::string SaveErrorReason(unsigned long error) {
 }
 
 std::string SaveErrorMessage(unsigned long error, const std::wstring& path) {
-    return "Không lưu được tệp " + Utf8FromWide(path) + ": " + SaveErrorReason(error) +
+    return "Không lưu được tệp " + forms::WideToUtf8(path) + ": " + SaveErrorReason(error) +
            ". Các ngày vẫn còn trong chương trình; hãy lưu lại khi đã khắc phục.";
 }
 
@@ -240,7 +224,7 @@ bool DateStore::Absorb(const std::string& bytes) {
         reported_.push_back(l.kept);
         fresh.push_back(l.number);
     }
-    if (!fresh.empty()) message_ = userdates::UnreadableLinesMessage(fresh, Utf8FromWide(path_));
+    if (!fresh.empty()) message_ = userdates::UnreadableLinesMessage(fresh, forms::WideToUtf8(path_));
     base_ = text.Dates();
     dates_ = base_;
     return true;
@@ -250,7 +234,7 @@ bool DateStore::Load() {
     std::string bytes;
     const DWORD e = ReadStore(path_, bytes);
     if (e && !IsMissing(e)) {
-        message_ = "Không đọc được tệp " + Utf8FromWide(path_) + ": " + ErrorText(e) + " (lỗi " + std::to_string(e) +
+        message_ = "Không đọc được tệp " + forms::WideToUtf8(path_) + ": " + ErrorText(e) + " (lỗi " + std::to_string(e) +
                    "). Oskadel không ghi đè lên tệp đó.";
         return false;
     }
@@ -275,7 +259,7 @@ bool DateStore::Save() {
     std::string bytes;
     const DWORD e = ReadStore(path_, bytes);
     if (e && !IsMissing(e)) {
-        message_ = "Không đọc được tệp " + Utf8FromWide(path_) + " trước khi lưu: " + ErrorText(e) + " (lỗi " +
+        message_ = "Không đọc được tệp " + forms::WideToUtf8(path_) + " trước khi lưu: " + ErrorText(e) + " (lỗi " +
                    std::to_string(e) + "). Các ngày vẫn còn trong chương trình.";
         return false;
     }
@@ -293,4 +277,4 @@ bool DateStore::Save() {
 
 std::string DateStore::TakeMessage() { return std::exchange(message_, std::string()); }
 
-}  // namespace winsvc
+}  // namespace userdates_win

@@ -1,12 +1,12 @@
-#include "shell/store_book.h"
+#include "userdates_win/store_book.h"
 
 #include <windows.h>
 
 #include "base/tcvn3.h"
 #include "userdates/ical.h"
-#include "winsvc/date_store.h"
+#include "userdates_win/date_store.h"
 
-namespace shell {
+namespace userdates_win {
 namespace {
 
 constexpr int kDefaultReminderDays = 7;
@@ -78,8 +78,8 @@ public:
 
     bool SaveReminderDays(int days, std::string& message) override {
         const std::string text = std::string(kReminderKey) + std::to_string(days) + "\r\n";
-        if (const unsigned long error = winsvc::WriteFileAtomically(settingsPath_, text, false)) {
-            message = base::tcvn3(winsvc::SaveErrorMessage(error, settingsPath_));
+        if (const unsigned long error = WriteFileAtomically(settingsPath_, text, false)) {
+            message = base::tcvn3(SaveErrorMessage(error, settingsPath_));
             return false;
         }
         reminderDays_ = days;
@@ -94,17 +94,40 @@ public:
                               : std::vector<userdates::IcsEvent>();
         const std::string bytes =
             userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, StampNow(), tables);
-        if (const unsigned long error = winsvc::WriteFileAtomically(request.path, bytes, false)) {
-            message = base::tcvn3(winsvc::SaveErrorMessage(error, request.path));
+        if (const unsigned long error = WriteFileAtomically(request.path, bytes, false)) {
+            message = base::tcvn3(SaveErrorMessage(error, request.path));
             return false;
         }
         return true;
     }
 
 private:
-    winsvc::DateStore store_;
+    DateStore store_;
     std::wstring settingsPath_;
     int reminderDays_;
+};
+
+// The dates of a window that has no store attached: kept in memory only.
+class MemoryDateBook final : public DateBook {
+public:
+    const std::vector<userdates::UserDate>& Dates() const override { return dates_; }
+    bool Save(std::vector<userdates::UserDate>& dates, std::string&) override {
+        dates_ = dates;
+        return true;
+    }
+    int ReminderDays() const override { return days_; }
+    bool SaveReminderDays(int days, std::string&) override {
+        days_ = days;
+        return true;
+    }
+    bool ExportIcs(const std::vector<userdates::UserDate>&, const ExportRequest&, std::string& message) override {
+        message = base::tcvn3(u8"Chưa có nơi lưu các ngày: không xuất được.");
+        return false;
+    }
+
+private:
+    std::vector<userdates::UserDate> dates_;
+    int days_ = 7;
 };
 
 }  // namespace
@@ -115,10 +138,12 @@ std::wstring SettingsPathFor(const std::wstring& storePath) {
     return folder + L"cai-dat.ini";
 }
 
+std::unique_ptr<DateBook> MemoryBook() { return std::make_unique<MemoryDateBook>(); }
+
 std::unique_ptr<DateBook> OpenStoreBook(const std::wstring& path, std::string& message) {
     auto book = std::make_unique<StoreBook>(path);
     book->Load(message);
     return book;
 }
 
-}  // namespace shell
+}  // namespace userdates_win

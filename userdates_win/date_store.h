@@ -10,7 +10,7 @@
 #include "userdates/store_text.h"
 #include "userdates/user_date.h"
 
-namespace winsvc {
+namespace userdates_win {
 
 // The file beside the program when there is one (the program carried on a
 // USB stick), otherwise the roaming application-data folder's Oskadel folder.
@@ -67,8 +67,5 @@ private:
     std::string message_;
 };
 
-// UTF-8 and UTF-16 for paths and messages.
-std::wstring WideFromUtf8(std::string_view text);
-std::string Utf8FromWide(std::wstring_view text);
 
-}  // namespace winsvc
+}  // namespace userdates_win

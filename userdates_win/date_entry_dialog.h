@@ -13,7 +13,7 @@
 #include "forms/text_box.h"
 #include "userdates/user_date.h"
 
-namespace shell {
+namespace userdates_win {
 
 class DateEntryDialog : public forms::Form {
 public:
@@ -53,4 +53,4 @@ private:
     std::optional<userdates::UserDate> result_;
 };
 
-}  // namespace shell
+}  // namespace userdates_win
