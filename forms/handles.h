@@ -65,6 +65,15 @@ struct FontResourceTraits {
     static void Close(HANDLE h) noexcept { RemoveFontMemResourceEx(h); }
 };
 
+// A kernel object (a file, a mutex, an event).
+struct KernelHandleTraits {
+    static void Close(HANDLE h) noexcept { CloseHandle(h); }
+};
+// Memory that a Windows call allocated with LocalAlloc for its caller.
+struct LocalMemoryTraits {
+    static void Close(void* p) noexcept { LocalFree(p); }
+};
+
 using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
 using UniquePen = UniqueHandle<HPEN, GdiObjectTraits>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectTraits>;
@@ -76,6 +85,15 @@ using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
 using UniqueWindow = UniqueHandle<HWND, WindowTraits>;
 using UniqueHook = UniqueHandle<HHOOK, HookTraits>;
 using UniqueFontResource = UniqueHandle<HANDLE, FontResourceTraits>;
+using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
+template <class T>
+using UniqueLocal = UniqueHandle<T*, LocalMemoryTraits>;
+
+// A file opened by CreateFileW; empty when it failed (CreateFileW's
+// INVALID_HANDLE_VALUE is not kept).
+inline UniqueKernelHandle OwnFile(HANDLE h) noexcept {
+    return UniqueKernelHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
+}
 
 // One counted reference to a COM object, released by the owner; move only.
 // Adopt takes over a reference the caller already holds (as the out

@@ -12,16 +12,13 @@ namespace userdates_win {
 
 namespace {
 
-struct KernelHandleTraits {
-    static void Close(HANDLE h) noexcept { CloseHandle(h); }
-};
-using FileHandle = forms::UniqueHandle<HANDLE, KernelHandleTraits>;
+using FileHandle = forms::UniqueKernelHandle;
 
 struct CoTaskTraits {
     static void Close(PWSTR p) noexcept { CoTaskMemFree(p); }
 };
 
-FileHandle Open(HANDLE h) { return FileHandle(h == INVALID_HANDLE_VALUE ? nullptr : h); }
+FileHandle Open(HANDLE h) { return forms::OwnFile(h); }
 
 bool FileExists(const std::wstring& path) {
     const DWORD a = GetFileAttributesW(path.c_str());

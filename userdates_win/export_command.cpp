@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "forms/handles.h"
 #include "forms/text.h"
 #include "userdates/ical.h"
 #include "userdates_win/date_store.h"
@@ -80,11 +81,10 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
 
 std::vector<std::wstring> CommandLineArgs() {
     int count = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    const forms::UniqueLocal<LPWSTR> argv(CommandLineToArgvW(GetCommandLineW(), &count));
     std::vector<std::wstring> args;
     if (!argv) return args;
-    for (int i = 0; i < count; ++i) args.emplace_back(argv[i]);
-    LocalFree(argv);
+    for (int i = 0; i < count; ++i) args.emplace_back(argv.get()[i]);
     return args;
 }
 

@@ -22,6 +22,7 @@ TTTOOLINFOW Tool(HWND owner, std::wstring& text) {
 }  // namespace
 
 ReminderBalloon::ReminderBalloon(HWND owner) : owner_(owner) {
+    hideTimer_.Tick = [this] { Hide(); };
     INITCOMMONCONTROLSEX icc = {sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&icc)) InitCommonControls();
     CreateSystem("tooltips_class32", WS_EX_TOPMOST, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
@@ -49,13 +50,13 @@ void ReminderBalloon::Show(POINT anchor, const std::string& title, const std::ve
     forms::CallProc(hWnd(), TTM_TRACKPOSITION, 0, MAKELPARAM(anchor.x, anchor.y));
     forms::CallProc(hWnd(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     shown_ = true;
-    SetTimer(hWnd(), kHideTimer, milliseconds, nullptr);
+    hideTimer_.Start(milliseconds);
 }
 
 void ReminderBalloon::Hide() {
     if (!hWnd() || !shown_) return;
     shown_ = false;
-    KillTimer(hWnd(), kHideTimer);
+    hideTimer_.Stop();
     TTTOOLINFOW tool = Tool(owner_, text_);
     forms::CallProc(hWnd(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
@@ -64,12 +65,6 @@ bool ReminderBalloon::Shown() const { return shown_ && hWnd() && IsWindowVisible
 
 LRESULT ReminderBalloon::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_TIMER:
-            if (wParam == kHideTimer) {
-                Hide();
-                return 0;
-            }
-            break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
             Hide();

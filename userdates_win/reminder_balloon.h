@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/timer.h"
 #include "forms/window.h"
 
 namespace userdates_win {
@@ -34,7 +35,9 @@ private:
     std::wstring text_;
     std::wstring title_;
     bool shown_ = false;
-    static constexpr UINT_PTR kHideTimer = 1;
+    // Hides the balloon when its time is up; a timer of its own rather than
+    // one of the tooltip window's, whose ids the control uses itself.
+    forms::Timer hideTimer_;
 };
 
 }  // namespace userdates_win

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/tcvn3.h"
+#include "forms/handles.h"
 #include "userdates/ical.h"
 #include "userdates_win/date_store.h"
 
@@ -15,14 +16,13 @@ constexpr std::string_view kReminderKey = "NhacTruoc=";
 // The reminder's days from the settings file's text; the default when the
 // file or the line is missing or unreadable.
 int ReadReminderDays(const std::wstring& path) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return kDefaultReminderDays;
+    const forms::UniqueKernelHandle file = forms::OwnFile(CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+        nullptr));
+    if (!file) return kDefaultReminderDays;
     char buffer[512];
     DWORD got = 0;
-    const BOOL ok = ReadFile(file, buffer, sizeof buffer, &got, nullptr);
-    CloseHandle(file);
-    if (!ok) return kDefaultReminderDays;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return kDefaultReminderDays;
     const std::string text(buffer, got);
     const size_t at = text.find(kReminderKey);
     if (at == std::string::npos) return kDefaultReminderDays;

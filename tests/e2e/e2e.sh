@@ -492,6 +492,11 @@ RANDOM=20261213
 layout
 probe
 read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
+menu_shown() { probe; awk -F'\t' '$1 == "#32768" && $6 == 1 {f = 1} END {exit !f}' "$OUT/probe.txt"; }
+menu_gone() { ! menu_shown; }
+# Minimised, Windows moves a top-level window far off the screen.
+minimised() { probe; local m; m=$(main_line); [ -n "$m" ] && [ "$(field 2 "$m")" -le -30000 ]; }
+restored() { probe; local m; m=$(main_line); [ -n "$m" ] && [ "$(field 2 "$m")" -gt -30000 ] && [ "$(field 6 "$m")" = 1 ]; }
 soak_action() {
   local r=$(( RANDOM % 10 ))
   local keys=(Left Right Up Down Prior Next shift+Prior shift+Next Home End)
@@ -503,10 +508,16 @@ soak_action() {
        [ -n "$b" ] && xdotool mousemove "$(( ($(field 2 "$b") + $(field 4 "$b")) / 2 ))" "$(( $(field 3 "$b") + 5 ))" click 1 \
          sleep 0.3 mousedown 1 mousemove_relative -- "$(( RANDOM % 200 - 100 ))" 0 mouseup 1
        read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
-    6) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3 sleep 0.5 key Escape
+    6) # The Escape must reach the pop-up menu: sent while it is not yet
+       # there, it goes to the grid, which ends the program.
+       read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$y" click 3
+       if poll 10 menu_shown; then xdotool key Escape; poll 10 menu_gone; fi
        read -r x y <<< "$(cell_xy 20)"; sleep 0.3; xdotool mousemove "$x" "$y" click 1 ;;
     7) open_about && xdotool key Escape && wait_about 0 ;;
-    8) "$WINE" "$PROBE" minimize >/dev/null 2>&1; sleep 0.5; "$WINE" "$PROBE" restore >/dev/null 2>&1 ;;
+    8) # The next action's input must reach the restored window, not the
+       # minimised one.
+       "$WINE" "$PROBE" minimize >/dev/null 2>&1; poll 10 minimised
+       "$WINE" "$PROBE" restore >/dev/null 2>&1; poll 10 restored ;;
     9) read -r x y <<< "$(cell_xy $(( RANDOM % 42 + 1 )))"; xdotool mousemove "$x" "$(( y - 8 ))" ;;
   esac
   sleep 0.2

@@ -39,6 +39,9 @@ poll() {
     sleep 0.5
   done
 }
+# The grid (the larger of the window's visible pictures) has the keyboard.
+grid_ready() { probe; [ "$(focus_class)" = "OskadelPicture" ]; }
+menu_shown() { probe; awk -F'\t' '$1 == "#32768" && $6 == 1 {f = 1} END {exit !f}' "$OUT/probe.txt"; }
 dialog_open() { probe; [ -n "$(line_of OskadelForm "$1")" ]; }
 dialog_closed() { probe; [ -z "$(line_of OskadelForm "$1")" ]; }
 # Pixels of the user's-date mark's purple (128,0,160) in screenshot $1's rectangle W H X Y.
@@ -54,13 +57,16 @@ start_program() {  # start_program CLOCK: starts the copy, sets PID, waits for i
   (cd "$APP" && faketime "$1" "$WINE" "$APP/oskadel.exe" > "$OUT/program.log" 2>&1) &
   PID=$!
   wait_main_window
-  sleep 2
-  probe
+  poll 20 grid_ready
   read -r gx1 gy1 gx2 gy2 <<< "$(awk -F'\t' '$1 == "OskadelPicture" && $6 == 1 {print ($4-$2)*($5-$3) "\t" $2 " " $3 " " $4 " " $5}' "$OUT/probe.txt" | sort -n | tail -2 | head -1 | cut -f2)"
   cw=$(( (gx2 - gx1 - 2) / 7 )); ch=$(( (gy2 - gy1 - 26) / 6 ))
 }
+# Escape takes away what is open over the grid (a reminder, a tip), then a
+# second one with the grid focused ends the program.
 stop_program() {
-  xdotool key Escape; sleep 0.3; xdotool key Escape
+  xdotool key Escape
+  poll 5 grid_ready
+  xdotool key Escape
   for _ in $(seq 1 40); do kill -0 "$PID" 2>/dev/null || break; sleep 0.25; done
   kill "$PID" 2>/dev/null
   wait "$PID" 2>/dev/null
@@ -83,7 +89,7 @@ CELL=36
 start_program "2026-06-08 10:00:00"
 read -r x y <<< "$(centre_of $CELL)"
 xdotool mousemove "$x" "$y" click 3
-sleep 1
+poll 10 menu_shown; check "the right button opens the pop-up menu" $? "no menu"
 xdotool key Down Down Down Return  # the menu's third entry, after "Đến ngày..." and "Các phím"
 poll 10 dialog_open "$LIST"; check "the pop-up menu opens the dialog" $? "no dialog"
 shot dialog-empty
@@ -108,9 +114,9 @@ probe
 [ "$(focus_class)" = "OskadelPicture" ]; check "the grid has the focus again" $? "focus on $(focus_class)"
 
 # --- On the grid: the mark, and the words a screen reader and the tip give --
-sleep 1; shot grid
 read -r w h cx cy <<< "$(corner_of $CELL)"
-[ "$(violet grid "$w" "$h" "$cx" "$cy")" -ge 6 ]; check "the day has its corner mark" $? "$(violet grid "$w" "$h" "$cx" "$cy") violet pixels"
+marked() { shot "$1"; [ "$(violet "$1" "$w" "$h" "$cx" "$cy")" -ge 6 ]; }
+poll 10 marked grid; check "the day has its corner mark" $? "$(violet grid "$w" "$h" "$cx" "$cy") violet pixels"
 read -r w h cx cy <<< "$(corner_of $((CELL - 1)))"
 [ "$(violet grid "$w" "$h" "$cx" "$cy")" -eq 0 ]; check "the day before has none" $? "violet there"
 name=$(a11y cell $CELL)
@@ -122,15 +128,14 @@ xdotool mousemove "$x" "$y"; sleep 0.3; xdotool mousemove "$((x + 2))" "$y"
 tip_text() { awk -F'\t' '$1 == "tooltips_class32" && $6 == 1 {print $8}' "$OUT/probe.txt" | head -1; }
 tip_up() { probe; grep -q "15 tháng 5 .*|Ong noi (lần thứ 12)$" <<< "$(tip_text)"; }
 poll 8 tip_up; check "the day's tip comes up with the date's line" $? "tip: '$(tip_text)'"
-sleep 0.5; shot tip
+shot tip
 xdotool mousemove 0 0
 stop_program
 
 # --- Started again, the program finds the date; near the day it reminds ---
 start_program "2026-06-08 10:00:00"
-shot again
 read -r w h cx cy <<< "$(corner_of $CELL)"
-[ "$(violet again "$w" "$h" "$cx" "$cy")" -ge 6 ]; check "after a restart the mark is there" $? "no mark"
+poll 10 marked again; check "after a restart the mark is there" $? "no mark"
 stop_program
 
 # The balloon is the tooltip window that names the date and the days left.
@@ -162,7 +167,9 @@ xdotool key Return
 save_open() { probe; awk -F'\t' '$1 == "#32770" && $6 == 1' "$OUT/probe.txt" | grep -q .; }
 poll 15 save_open; check "the standard save dialog asks where" $? "none"
 ICS="$OUT/dates.ics"
-sleep 1
+# The file name field of the save dialog has the keyboard.
+name_field() { probe; [ "$(focus_class)" = "Edit" ]; }
+poll 10 name_field
 xdotool key End shift+Home  # over the name the dialog proposes
 xdotool type --delay 40 "Z:${ICS//\//\\}"
 xdotool key Return

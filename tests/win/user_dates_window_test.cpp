@@ -13,6 +13,7 @@
 #include "base/tcvn3.h"
 #include "forms/text.h"
 #include "nav_fixture.h"
+#include "winsvc_test_support.h"
 #include "userdates_win/date_entry_dialog.h"
 #include "userdates_win/user_dates_dialog.h"
 
@@ -215,8 +216,9 @@ TEST_F(UserDatesWindow, TheReminderNamesTheComingDatesWithoutTakingTheFocus) {
 
     // It goes by itself when its time is up, and on a click in the grid.
     form->ShowReminder();
-    SendMessageW(form->Reminder()->hWnd(), WM_TIMER, 1, 0);
-    EXPECT_FALSE(form->Reminder()->Shown());
+    form->Reminder()->Show(POINT{balloon.left, balloon.top}, "Sắp đến", {"Ngày"}, 100);
+    EXPECT_TRUE(form->Reminder()->Shown());
+    EXPECT_TRUE(winsvc_test::PumpUntil(3000, [&] { return !form->Reminder()->Shown(); })) << "still shown after its time";
     form->ShowReminder();
     ClickCell(Cell(10));
     EXPECT_FALSE(form->Reminder()->Shown());
