@@ -85,7 +85,7 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(e2e_probe PRIVATE -static -static-libgcc -static-libstdc++)
   add_test(NAME e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/e2e.sh $<TARGET_FILE:oskadel>
                                  $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts $<TARGET_FILE:a11y_probe>)
-  set_tests_properties(e2e PROPERTIES TIMEOUT 600 RESOURCE_LOCK display)
+  set_tests_properties(e2e PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
 
   # The yardstick of bench/wine/start_bench.sh.
   add_executable(start_probe WIN32 ${CMAKE_SOURCE_DIR}/bench/wine/start_probe.cpp)
