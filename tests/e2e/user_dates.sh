@@ -31,14 +31,6 @@ field() { cut -f"$1" <<< "$2"; }
 line_of() { awk -F'\t' -v c="$1" -v t="$2" '$1 == c && $6 == 1 && $14 == t' "$OUT/probe.txt" | head -1; }
 focus_class() { awk -F'\t' '$1 == "#focus" {print $2}' "$OUT/probe.txt"; }
 shot() { import -window root "$ART/e2e-dates-$1.png" 2>/dev/null; }
-poll() {
-  local until=$(( $(date +%s) + $1 )); shift
-  while :; do
-    "$@" && return 0
-    [ "$(date +%s)" -ge "$until" ] && return 1
-    sleep 0.5
-  done
-}
 # The grid (the larger of the window's visible pictures) has the keyboard.
 grid_ready() { probe; [ "$(focus_class)" = "OskadelPicture" ]; }
 menu_shown() { probe; awk -F'\t' '$1 == "#32768" && $6 == 1 {f = 1} END {exit !f}' "$OUT/probe.txt"; }
