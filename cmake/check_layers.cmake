@@ -32,6 +32,8 @@ set(layer_table
   "engine        | portable | base"
   # what every layer shares
   "base          | portable | "
+  # the installer's custom action, a library of its own beside the program
+  "installer     | windows  | "
 )
 
 set(layers "")

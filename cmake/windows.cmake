@@ -7,6 +7,9 @@ set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid c
 set(OSKADEL_GEN_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${OSKADEL_GEN_DIR})
 include(${CMAKE_SOURCE_DIR}/resources/resources.cmake OPTIONAL)
+# The version resource carries the project's version.
+configure_file(${CMAKE_SOURCE_DIR}/resources/version.rc.in ${OSKADEL_GEN_DIR}/version.rc @ONLY)
+list(APPEND OSKADEL_RC_DEPENDS ${OSKADEL_GEN_DIR}/version.rc)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/forms/*.cpp
@@ -39,7 +42,8 @@ target_link_options(oskadel PRIVATE -static -static-libgcc -static-libstdc++)
 if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
   add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:oskadel_res>)
-  target_link_libraries(win_tests PRIVATE oskadel_app GTest::gtest)
+  # version: the version resource read back as Windows reads it.
+  target_link_libraries(win_tests PRIVATE oskadel_app GTest::gtest version)
   target_link_options(win_tests PRIVATE -static -static-libgcc -static-libstdc++)
   # The export command's test runs the real program.
   add_dependencies(win_tests oskadel)
@@ -50,7 +54,10 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   target_link_options(refuse_main_window PRIVATE -static -static-libgcc -static-libstdc++)
   add_dependencies(win_tests refuse_main_window)
   target_compile_definitions(win_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                             OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+                             OSKADEL_BINARY_DIR="${CMAKE_BINARY_DIR}" OSKADEL_PROJECT_VERSION="${PROJECT_VERSION}"
+                             OSKADEL_PROJECT_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                             OSKADEL_PROJECT_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                             OSKADEL_PROJECT_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   # One Wine process for the whole suite: each Wine start costs a second or more.
   # Western Windows' code page (1252)...
   set(OSKADEL_IN_LOCALE ${CMAKE_SOURCE_DIR}/tests/win/in_locale.sh)
@@ -134,7 +141,59 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
+# SHA256SUMS beside the packages, again after each packing.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/installer/checksums.cmake)
 include(CPack)
+
+# The installer: a per-user MSI built by wixl (Debian's wixl and msitools)
+# from installer/oskadel.wxs.  `cmake --build --preset win64 --target msi`
+# writes oskadel-<version>-win64.msi into the build folder and SHA256SUMS
+# beside it.  The library is the installer's custom action, which takes the
+# start-with-Windows value away when the program is removed.
+add_library(oskadel_run_value SHARED EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/installer/remove_run_value.cpp)
+set_target_properties(oskadel_run_value PROPERTIES PREFIX "")
+target_link_options(oskadel_run_value PRIVATE -static -static-libgcc -static-libstdc++ -s)
+if(OSKADEL_ARCH STREQUAL win32)
+  # The installer looks the entry up by its plain name, without the stdcall
+  # decoration of 32-bit Windows.
+  target_link_options(oskadel_run_value PRIVATE -Wl,--kill-at)
+  set(OSKADEL_MSI_ARCH x86)
+else()
+  set(OSKADEL_MSI_ARCH x64)
+endif()
+find_program(OSKADEL_WIXL wixl)
+find_program(OSKADEL_MSIBUILD msibuild)
+find_program(OSKADEL_MSIINFO msiinfo)
+set(OSKADEL_MSI_NAME oskadel-${PROJECT_VERSION}-${OSKADEL_ARCH})
+set(OSKADEL_MSI ${CMAKE_BINARY_DIR}/${OSKADEL_MSI_NAME}.msi)
+# How the installer is built, also by the installer's test (with another
+# version): the arguments of installer/msi.cmake but the version and the output.
+set(OSKADEL_MSI_ARGS -DWIXL=${OSKADEL_WIXL} -DMSIBUILD=${OSKADEL_MSIBUILD} -DMSIINFO=${OSKADEL_MSIINFO}
+    -DSTRIP=${CMAKE_STRIP} -DARCH=${OSKADEL_MSI_ARCH} -DEXE=$<TARGET_FILE:oskadel>
+    -DICON=${CMAKE_SOURCE_DIR}/resources/oskadel.ico -DRUN_VALUE_DLL=$<TARGET_FILE:oskadel_run_value>)
+add_custom_command(
+  OUTPUT ${OSKADEL_MSI}
+  COMMAND ${CMAKE_COMMAND} ${OSKADEL_MSI_ARGS} -DVERSION=${PROJECT_VERSION} -DWORK_DIR=${CMAKE_BINARY_DIR}/msi
+          -DOUTPUT=${OSKADEL_MSI} -P ${CMAKE_SOURCE_DIR}/installer/msi.cmake
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DNAME=${OSKADEL_MSI_NAME}
+          -P ${CMAKE_SOURCE_DIR}/installer/checksums.cmake
+  DEPENDS oskadel oskadel_run_value ${CMAKE_SOURCE_DIR}/installer/oskadel.wxs ${CMAKE_SOURCE_DIR}/installer/texts.sql
+          ${CMAKE_SOURCE_DIR}/installer/msi.cmake ${CMAKE_SOURCE_DIR}/installer/checksums.cmake
+          ${CMAKE_SOURCE_DIR}/resources/oskadel.ico
+  COMMENT "Building ${OSKADEL_MSI_NAME}.msi"
+  VERBATIM)
+add_custom_target(msi DEPENDS ${OSKADEL_MSI})
+
+# The installer under Wine in a prefix of its own: install, run, upgrade,
+# remove.  It reads the win32 package too (test.sh builds both packages
+# before the tests).
+if(OSKADEL_TESTS AND OSKADEL_ARCH STREQUAL win64)
+  add_test(NAME msi COMMAND bash ${CMAKE_SOURCE_DIR}/tests/installer/msi.sh ${CMAKE_BINARY_DIR}/msi-test
+                                 ${PROJECT_VERSION} ${OSKADEL_MSI}
+                                 ${CMAKE_SOURCE_DIR}/build/win32/oskadel-${PROJECT_VERSION}-win32.msi
+                                 ${CMAKE_COMMAND} ${CMAKE_SOURCE_DIR}/installer/msi.cmake ${OSKADEL_MSI_ARGS})
+  set_tests_properties(msi PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+endif()
 
 # The readme opens right in every Notepad.
 add_test(NAME readme_windows COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_SOURCE_DIR}/docs/README-windows.txt

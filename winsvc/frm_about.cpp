@@ -1,6 +1,7 @@
 #include "winsvc/frm_about.h"
 
 #include "base/tcvn3.h"
+#include "base/version.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
 #include "resources/resource_ids.h"
@@ -12,10 +13,10 @@ using base::tcvn3;
 
 constexpr forms::Color kLinkBlue = 0x00FF0000;
 
-forms::FontDesc AbcFont(bool underline) {
+forms::FontDesc AbcFont(bool underline, double size = 9.75) {
     forms::FontDesc f;
     f.Name = forms::kAbcFontFace;
-    f.Size = 9.75;
+    f.Size = size;
     f.Underline = underline;
     return f;
 }
@@ -37,7 +38,8 @@ frmAbout::frmAbout()
       Label2(Frame1),
       Label4(Frame1),
       Label3(Frame1),
-      Label5(Frame1) {
+      Label5(Frame1),
+      lblVersion(*this) {
     Caption("About Oskadel");
     Font(AbcFont(false));
     Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
@@ -77,6 +79,14 @@ frmAbout::frmAbout()
     Label5.MousePointer(forms::kPointerCustom);
     Label5.MouseIcon(forms::LoadAppCursor(IDC_HAND_POINT));
     Label5.Click = [this] { OnLabel5Click(); };
+
+    // The version sits in the free corner left of the button, level with its
+    // caption, under the frame's left edge; in a smaller size of the dialog's
+    // face, so that it leaves the button room at every display scale.
+    lblVersion.Font(AbcFont(false, 8));
+    lblVersion.Move(90, 1830, 1305, 195);
+    lblVersion.AutoSize(true);
+    lblVersion.Caption(tcvn3(u8"Phiên bản ") + base::ProgramVersion());
 }
 
 void frmAbout::ShowModal(forms::Form& owner) {

@@ -1,5 +1,5 @@
-// frmAbout: the small fixed dialog with the program's icon, its maker and a
-// mail link; one button closes it (Escape too).
+// frmAbout: the small fixed dialog with the program's icon, its maker, a
+// mail link and the program's version; one button closes it (Escape too).
 #pragma once
 
 #include <string>
@@ -29,6 +29,8 @@ public:
     forms::Label Label4;
     forms::Label Label3;
     forms::Label Label5;
+    // "Phiên bản X.Y.Z", left of the button.
+    forms::Label lblVersion;
 
 private:
     void OnLabel5Click();

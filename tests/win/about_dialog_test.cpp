@@ -51,6 +51,28 @@ TEST(AboutDialog, ShowsTheProgramsMakerAndAMailLink) {
     EXPECT_GE(client.bottom - button.bottom, static_cast<LONG>(90 / forms::TwipsPerPixelY()));
 }
 
+// The version line sits in the corner left of the button, level with it,
+// under the frame, and touches neither.
+TEST(AboutDialog, NamesTheProgramsVersionLeftOfTheButton) {
+    testwin::PlatformScope platform;
+    forms::EnsureAbcFont();
+    winsvc::frmAbout about;
+    EXPECT_EQ(about.lblVersion.Caption(), tcvn3(u8"Phiên bản ") + OSKADEL_PROJECT_VERSION);
+    auto rectIn = [&](HWND hwnd) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        MapWindowPoints(nullptr, about.hWnd(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT version = rectIn(about.lblVersion.hWnd()), button = rectIn(about.Command1.hWnd()),
+               frame = rectIn(about.Frame1.hWnd());
+    EXPECT_EQ(version.left, frame.left) << "under the frame's left edge";
+    EXPECT_LT(version.right, button.left);
+    EXPECT_GE(version.top, frame.bottom);
+    EXPECT_GE(version.top, button.top);
+    EXPECT_LE(version.bottom, button.bottom);
+}
+
 TEST(AboutDialog, TheMailLinkRunsTheMailCommandOncePerClickAndEscapeCloses) {
     testwin::PlatformScope platform;
     winsvc::frmAbout about;

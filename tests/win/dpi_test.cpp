@@ -516,6 +516,12 @@ TEST_F(DpiMatrix, TheOpenSliderAndTheAboutDialog) {
         IntersectRect(&in, &lr, &frame);
         EXPECT_TRUE(EqualRect(&in, &lr)) << l->Caption() << " " << Show(lr) << " in the frame " << Show(frame);
     }
+    // The version line keeps clear of the button and the frame.
+    RECT version, button;
+    GetWindowRect(about.lblVersion.hWnd(), &version);
+    GetWindowRect(about.Command1.hWnd(), &button);
+    EXPECT_LT(version.right, button.left) << Show(version) << " beside the button " << Show(button);
+    EXPECT_GE(version.top, frame.bottom) << Show(version) << " under the frame " << Show(frame);
     forms::UnloadForm(about);
 }
 

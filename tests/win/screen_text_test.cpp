@@ -498,6 +498,13 @@ TEST(ScreenTextAbout, LabelsAndButtonReadInVietnamese) {
                                  << screentest::Show(expected);
     }
     EXPECT_EQ(WindowTextW(about.hWnd()), L"About Oskadel");
+
+    // The version line, in its own smaller size of the face.
+    const std::wstring version = W(u8"Phiên bản ") + Utf16(OSKADEL_PROJECT_VERSION);
+    const screentest::Pixels drawn = screentest::PrintOf(about.lblVersion.hWnd());
+    const Ink ink = InkOf(drawn, drawn.At(0, 0), RECT{0, 0, drawn.width, drawn.height});
+    const Ink expected = screentest::ReferenceInk(Reference(about.lblVersion.Font()).get(), version);
+    EXPECT_EQ(ink, expected) << "drawn:\n" << screentest::Show(ink) << "expected:\n" << screentest::Show(expected);
 }
 
 }  // namespace
