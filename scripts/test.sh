@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the native engine tests (also under
 # AddressSanitizer/UndefinedBehaviorSanitizer), the year-table checks, and the
 # Win32 tests under Wine in Xvfb.  The 32-bit program is built (it cannot run here);
-# both release archives are packed.
+# both release archives and both installers are packed (the installers' test
+# installs the 64-bit one under Wine and reads the 32-bit one).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$ROOT"
@@ -23,11 +24,13 @@ echo "== 32-bit Windows build"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 cmake --build --preset win32 --target package
+cmake --build --preset win32 --target msi
 
 echo "== 64-bit Windows build and tests under Wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
 cmake --build --preset win64 --target package
+cmake --build --preset win64 --target msi
 ensure_wineprefix
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wineserver -p

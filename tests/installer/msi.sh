@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installer under Wine, in a Wine prefix of its own made afresh for each
-# run (WORK/prefix; the tests' shared prefix is left alone): the win64 package
+# The installer under Wine, in a Wine prefix of its own, fresh for each run
+# (WORK/prefix; the tests' shared prefix is left alone): the win64 package
 # installed quietly for the user, the program run from where it went, its
 # Start-menu shortcut and its entry in the installed-programs list; another
 # build of the same version, a newer version over it, an older one refused;
@@ -15,15 +15,32 @@ shift 6
 BUILD_ARGS=("$@")
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+# The prefix is a copy of one made once beside WORK and never installed
+# into (making a prefix takes up to a minute, copying it seconds).
+TEMPLATE="$WORK-prefix"
+export OSKADEL_WINEPREFIX="$TEMPLATE"
+source "$HERE/../../scripts/common.sh"
+if [ ! -f "$TEMPLATE/.oskadel-ready-3" ]; then
+  ensure_wineprefix >/dev/null
+fi
 rm -rf "$WORK"
 mkdir -p "$WORK"
-export OSKADEL_WINEPREFIX="$WORK/prefix"
-source "$HERE/../../scripts/common.sh"
+# Windows' own files are shared with the template (hard links; nothing here
+# writes into them); the registry and the user's profile, which the
+# installer changes, are copies.
+cp -a --link "$TEMPLATE" "$WORK/prefix"
+for own in system.reg user.reg userdef.reg drive_c/users; do
+  rm -rf "${WORK:?}/prefix/$own"
+  cp -a "$TEMPLATE/$own" "$WORK/prefix/$own"
+done
+export WINEPREFIX="$WORK/prefix"
 OUT="$WORK/scratch"
 mkdir -p "$OUT"
 source "$HERE/../e2e/harness.sh"
 
-ensure_wineprefix >/dev/null
+# One Wine server for the whole run: each Wine command starts in a fraction
+# of the time.
+wineserver -p
 trap 'wineserver -k 2>/dev/null' EXIT
 wine() { "$WINE" "$@" 2>/dev/null | tr -d '\r'; }
 windows_path() { wine winepath -w "$1"; }
@@ -54,6 +71,11 @@ build_package() {
 for m in "$MSI64" "$MSI32"; do
   name=$(basename "$m")
   [ -f "$m" ]; check "$name is built" $? "missing (cmake --build --preset win64|win32 --target msi)"
+done
+for m in "$MSI64" "$MSI32"; do
+  name=$(basename "$m")
+  sums=$(cd "$(dirname "$m")" && grep -F "  $name" SHA256SUMS | sha256sum -c 2>&1)
+  check "SHA256SUMS beside $name holds its checksum" $? "$sums"
 done
 [ "$(property "$MSI64" ProductVersion)" = "$VERSION" ] && [ "$(property "$MSI32" ProductVersion)" = "$VERSION" ]
 check "both packages carry version $VERSION" $? "$(property "$MSI64" ProductVersion) / $(property "$MSI32" ProductVersion)"
