@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$ROOT/scripts/setup.sh"
 
-packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind faketime locales python3-icalendar msitools wixl)
+packages=(g++ googletest g++-mingw-w64-i686 libbenchmark-dev libicu-dev valgrind faketime locales python3-icalendar msitools wixl khal)
 # Debian's nodejs (18) is enough; a node installed from elsewhere (with its
 # own npm) is used as it is.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

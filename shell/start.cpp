@@ -1,9 +1,13 @@
 #include "shell/start.h"
 
+#include <windows.h>
+
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
+#include "engine/solar_days.h"
 #include "forms/platform.h"
+#include "userdates_win/export_command.h"
 
 namespace shell {
 
@@ -45,17 +49,51 @@ void InitTenThang() {
                        tcvn3(u8"Tháng Mười"),  tcvn3(u8"Th. Mười Một"), tcvn3(u8"Th. Mười Hai")};
 }
 
-// The calendar holds the years 1 to 2049 only: a system date outside them
-// (a clock set wrong) is named in a message, and the program then ends.
+namespace {
+
+// Whether the system clock lies before 1601, where Windows counts no time:
+// the date it then gives is no date at all (Wine gives whatever its
+// conversion makes of a negative count).
+bool ClockBefore1601() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return (now.dwHighDateTime & 0x80000000u) != 0;
+}
+
+// Says why the clock cannot be used, in a message box and on the standard
+// error, where it is read when Windows cannot make a window at all (Wine
+// with a clock before 1970 and no other Wine program running).
+void SayClockUnusable(const std::string& utf8) {
+    userdates_win::SayOnStandardError(utf8);
+    forms::App().MsgBoxEx(tcvn3(utf8), forms::kCritical | forms::kOkOnly, "");
+}
+
+}  // namespace
+
+// The calendar holds the days of the years 1 to 2049 only: a system date
+// outside them (a clock set wrong), one that does not exist (5 to 14 October
+// 1582) or a clock before 1601, which Windows cannot read as a date, is named
+// in a message, and the program then ends.
 bool TodayInRange() {
+    if (ClockBefore1601()) {
+        SayClockUnusable("Đồng hồ của máy tính chỉ một thời điểm trước năm 1601, mà Windows không đọc được "
+                         "thành ngày; lịch có từ năm 1 đến năm 2049.\r\n"
+                         "Hãy chỉnh lại ngày của máy tính rồi mở lại Oskadel.");
+        return false;
+    }
     const forms::Date today = forms::App().Today();
-    if (InCalendarYears(today.Year)) return true;
+    if (InCalendarYears(today.Year) && engine::SolarDateExists(today.Year, today.Month, today.Day)) return true;
     const std::string date = engine::FormatPad(today.Day, 2) + "/" + engine::FormatPad(today.Month, 2) + "/" +
                              engine::FormatPad(today.Year, 4);
-    forms::App().MsgBoxEx(tcvn3(u8"Ngày của máy tính là ") + date +
-                              tcvn3(u8", nằm ngoài khoảng thời gian mà lịch có: từ năm 1 đến năm 2049.\r\n"
-                                    u8"Hãy chỉnh lại ngày của máy tính rồi mở lại Oskadel."),
-                          forms::kCritical | forms::kOkOnly, "");
+    if (!InCalendarYears(today.Year)) {
+        SayClockUnusable("Ngày của máy tính là " + date +
+                         ", nằm ngoài khoảng thời gian mà lịch có: từ năm 1 đến năm 2049.\r\n"
+                         "Hãy chỉnh lại ngày của máy tính rồi mở lại Oskadel.");
+    } else {
+        SayClockUnusable("Ngày của máy tính là " + date + ", một ngày không có trong lịch "
+                         "(lịch có từ năm 1 đến năm 2049, và không có các ngày từ 5 đến 14 tháng 10 năm 1582).\r\n"
+                         "Hãy chỉnh lại ngày của máy tính rồi mở lại Oskadel.");
+    }
     return false;
 }
 

@@ -38,7 +38,13 @@ bool Main() {
     try {
         gMainForm = std::make_unique<frmCalendar>();
         gMainForm->InitFormLoad();
-        gMainForm->AttachDateBook(userdates_win::OpenStoreBook(userdates_win::DefaultDateStorePath(), message));
+        // A dates file that is gone while its backup is there is named, and
+        // the user chooses whether the backup comes back.
+        const auto askRestore = [](const std::string& question) {
+            return forms::App().MsgBoxEx(question, forms::kYesNo | forms::kQuestion, "") == IDYES;
+        };
+        gMainForm->AttachDateBook(
+            userdates_win::OpenStoreBook(userdates_win::DefaultDateStorePath(), message, askRestore));
     } catch (...) {
         const std::string why = base::CurrentErrorDescription();
         try {

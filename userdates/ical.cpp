@@ -74,6 +74,28 @@ std::string Hex(uint64_t v) {
     return buffer;
 }
 
+// iCalendar dates are proleptic Gregorian and its readers know no year 0,
+// while the calendar shows days before 15 October 1582 in the Julian
+// calendar.  An export of the years FIRST to LAST holds the occurrences
+// whose written (Gregorian) date lies from 1 January FIRST to 31 December
+// LAST, so that a calendar program never finds an event outside the years
+// asked for.  Before 1582 that can move an occurrence near the turn of a
+// year into the export of the neighbouring year (the Julian 25 December
+// 1500 is written 4 January 1501 and belongs to an export of 1501), and the
+// Julian 1 and 2 January of the year 1, which are 30 and 31 December of the
+// year 0, are in no export.  The calendar's span to look through: the years
+// asked for and, before 1583, the days next to them.
+SolarDay SpanStart(int firstYear) {
+    return firstYear > 1 && firstYear <= 1583 ? SolarDay{firstYear - 1, 12, 1} : SolarDay{firstYear, 1, 1};
+}
+SolarDay SpanEnd(int lastYear) {
+    return lastYear < 1583 ? SolarDay{lastYear + 1, 1, 31} : SolarDay{lastYear, 12, 31};
+}
+bool WrittenInYears(int32_t dayEra, int firstYear, int lastYear) {
+    const int year = GregorianOf(dayEra).year;
+    return year >= firstYear && year <= lastYear;
+}
+
 std::string YearName(int lunarYear) {
     int32_t chi = (lunarYear - 4) % 12 + 1;
     return base::tcvn3_to_utf8(engine::CanChiName((lunarYear - 4) % 10 + 1, chi));
@@ -131,9 +153,10 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
         const int twin = seen[key]++;
         identity[i] = Hex(Fnv1a(key)) + (twin ? "-" + std::to_string(twin + 1) : "");
     }
-    for (const DatedOccurrence& h : OccurrencesInSpan(dates, {firstYear, 1, 1}, {lastYear, 12, 31}, tables)) {
+    for (const DatedOccurrence& h : OccurrencesInSpan(dates, SpanStart(firstYear), SpanEnd(lastYear), tables)) {
         const UserDate& d = dates[h.date];
         const Occurrence& o = h.occurrence;
+        if (!WrittenInYears(o.dayEra, firstYear, lastYear)) continue;
         IcsEvent e;
         // The anniversary's own year: lunar for a lunar date.
         const int ofYear = d.calendar == Calendar::Lunar ? o.lunarYear : o.on.year;
@@ -160,10 +183,12 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
 std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables) {
     std::vector<IcsEvent> out;
     events::EventCalendar calendar;
-    for (int y = std::max(firstYear, kFirstYear); y <= std::min(lastYear, kLastYear); ++y) {
+    const int from = std::max(SpanStart(firstYear).year, kFirstYear), to = std::min(SpanEnd(lastYear).year, kLastYear);
+    for (int y = from; y <= to; ++y) {
         const YearDays& days = tables.Year(y);
         for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
             if (d.event.kind != events::EventKind::Holiday && d.event.kind != events::EventKind::Festival) continue;
+            if (!WrittenInYears(d.dayEra, firstYear, lastYear)) continue;
             const int index = d.dayEra - days.firstDayEra;
             if (index < 0 || index >= static_cast<int>(days.days.size())) continue;
             const YearDay& day = days.days[static_cast<size_t>(index)];

@@ -27,8 +27,9 @@ std::string OccurrenceTitle(const UserDate& date, const Occurrence& occurrence);
 // "ngày 10 tháng 2 năm Giáp Thìn", the lunar date of an occurrence (UTF-8).
 std::string LunarDateText(int day, int month, int lunarYear, bool leap = false);
 
-// The events of every occurrence of the dates whose solar day falls from
-// 1 January of `firstYear` to 31 December of `lastYear`, in day order.  The
+// The events of every occurrence of the dates whose written date (the
+// proleptic Gregorian one, see GregorianOf) falls from 1 January of
+// `firstYear` to 31 December of `lastYear`, in day order.  The
 // UID of an occurrence depends only on the date's calendar, day, month,
 // leap flag, year and name and on the year of the occurrence, so that a
 // calendar that imports the file again updates its events.
@@ -40,8 +41,9 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
 // date-time such as "20261214T083000Z".
 std::string WriteCalendar(const std::vector<IcsEvent>& events, std::string_view stamp);
 
-// The public holidays and festivals (not the solar terms) of the solar years
-// `firstYear` to `lastYear`, one event per day, with the day's lunar date.
+// The public holidays and festivals (not the solar terms) whose written date
+// lies in the years `firstYear` to `lastYear`, one event per day, with the
+// day's lunar date.
 std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables);
 
 // The file the program exports: the user's dates from 1 January of

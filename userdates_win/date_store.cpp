@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cwctype>
 
 #include "forms/handles.h"
 #include "forms/text.h"
@@ -70,39 +71,71 @@ DWORD ReadAll(const std::wstring& path, std::string& bytes) {
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-// The file, or its backup when a save was cut off between keeping the backup
-// and moving the new file in (the file is then missing, the backup whole).
-DWORD ReadStore(const std::wstring& path, std::string& bytes) {
-    const DWORD e = ReadAll(path, bytes);
-    if (!IsMissing(e)) return e;
-    const DWORD b = ReadAll(path + L".bak", bytes);
-    return b == 0 ? 0 : e;
-}
-
 // Held while a copy of the program reads, merges and writes the file, so
 // that two saves never interleave.  The lock file goes when its handle
-// closes, also when the process dies.
+// closes, also when the process dies.  A save of the other copy takes a few
+// milliseconds; the window's thread waits for it at most 100 ms, and a lock
+// still held then makes the save Busy, to be tried again later.
 class SaveLock {
 public:
     explicit SaveLock(const std::wstring& path) {
         const std::wstring name = path + L".lock";
-        for (int attempt = 0; attempt < 250; ++attempt) {
+        for (int attempt = 0;; ++attempt) {
             file_ = Open(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                      nullptr));
             if (file_) return;
             error_ = GetLastError();
             if (error_ != ERROR_SHARING_VIOLATION && error_ != ERROR_ACCESS_DENIED) return;
-            Sleep(20);
+            // Access is also denied to a read-only folder, where no lock
+            // file is there to wait for.
+            if (error_ == ERROR_ACCESS_DENIED && GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+            if (attempt == kAttempts - 1) break;
+            Sleep(kPause);
         }
+        busy_ = true;
     }
     bool Held() const noexcept { return static_cast<bool>(file_); }
-    DWORD Error() const noexcept { return error_; }
+    // Another copy holds the lock.
+    bool Busy() const noexcept { return busy_; }
 
 private:
+    static constexpr int kAttempts = 6;
+    static constexpr DWORD kPause = 20;  // 5 pauses: 100 ms
     FileHandle file_;
     DWORD error_ = 0;
+    bool busy_ = false;
 };
+
+constexpr char kUnknownEncoding[] =
+    "không nhận ra bảng mã của tệp (Oskadel đọc tệp UTF-8, và UTF-16 có dấu thứ tự byte như Notepad lưu "
+    "\"Unicode\")";
+
+// "ngay-ky-niem.tsv.tmp1234" -> 1234 for the file "ngay-ky-niem.tsv" and the
+// suffix ".tmp"; 0 when the name is not such a temporary.
+DWORD TemporaryOwner(const std::wstring& name, const std::wstring& file, const wchar_t* suffix) {
+    const std::wstring prefix = file + suffix;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 10) return 0;
+    if (CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                             static_cast<int>(prefix.size()), TRUE) != CSTR_EQUAL)
+        return 0;
+    unsigned long long pid = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < L'0' || name[i] > L'9') return 0;
+        pid = pid * 10 + static_cast<unsigned>(name[i] - L'0');
+    }
+    return pid <= 0xFFFFFFFFull ? static_cast<DWORD>(pid) : 0;
+}
+
+// Whether a process of that id is running (another copy of the program, or
+// whatever process the id now belongs to: its file is then left for a later
+// sweep).
+bool ProcessRunning(DWORD pid) {
+    if (pid == GetCurrentProcessId()) return false;  // a sweep runs before this process saves
+    FileHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
 
 std::string ErrorText(DWORD error) {
     wchar_t* buffer = nullptr;
@@ -146,6 +179,11 @@ std::wstring DefaultDateStorePath() {
 
 unsigned long WriteFileAtomically(const std::wstring& path, std::string_view bytes, bool keepBackup) {
     if (const DWORD e = EnsureFolder(FolderOf(path))) return e;
+    // A folder of that name is no file to replace (Windows would only say
+    // that access is denied).
+    if (const DWORD a = GetFileAttributesW(path.c_str()); a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+        return kErrorIsAFolder;
+    if (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) return kErrorIsAFolder;
     // A read-only file stays as it is (Windows would refuse to replace it;
     // some file systems would not).
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -170,8 +208,14 @@ unsigned long WriteFileAtomically(const std::wstring& path, std::string_view byt
         const std::wstring backup = path + L".bak";
         // The copy takes the file's attributes; a read-only backup would
         // block the next save's move.
-        const bool copied = CopyFileW(path.c_str(), backupTemp.c_str(), FALSE) &&
-                            SetFileAttributesW(backupTemp.c_str(), FILE_ATTRIBUTE_NORMAL);
+        bool copied = CopyFileW(path.c_str(), backupTemp.c_str(), FALSE) &&
+                      SetFileAttributesW(backupTemp.c_str(), FILE_ATTRIBUTE_NORMAL);
+        // Flushed like the file itself, before it moves in.
+        if (copied) {
+            FileHandle copy = Open(CreateFileW(backupTemp.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+            copied = copy && FlushFileBuffers(copy.get());
+        }
         if (copied) SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (!copied ||
             !MoveFileExW(backupTemp.c_str(), backup.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -189,7 +233,28 @@ unsigned long WriteFileAtomically(const std::wstring& path, std::string_view byt
     return 0;
 }
 
-std::string SaveErrorReason(unsigned long error) {
+int SweepAbandonedTemporaries(const std::wstring& path) {
+    const std::wstring folder = FolderOf(path);
+    const std::wstring file = path.substr(folder.empty() ? 0 : folder.size() + 1);
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((path + L".*tmp*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const std::wstring name = found.cFileName;
+        DWORD pid = TemporaryOwner(name, file, L".tmp");
+        if (!pid) pid = TemporaryOwner(name, file, L".baktmp");
+        if (!pid || ProcessRunning(pid)) continue;
+        const std::wstring full = folder.empty() ? name : folder + L"\\" + name;
+        SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileW(full.c_str())) ++removed;
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return removed;
+}
+
+std::string SaveErrorReason(unsigned long error, const std::wstring& path) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT:
@@ -201,20 +266,47 @@ std::string SaveErrorReason(unsigned long error) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             return "một chương trình khác đang giữ tệp";
+        case kErrorIsAFolder:
+            return "đó là một thư mục, không phải một tệp; hãy cho tên một tệp trong thư mục đó";
+        case ERROR_DIRECTORY:
+            return "một phần của đường dẫn là một tệp, không phải một thư mục";
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_FILENAME_EXCED_RANGE:
+            return "tên tệp không hợp lệ";
+        case ERROR_NOT_READY:
+            return "ổ đĩa chưa sẵn sàng (chưa có đĩa trong ổ?)";
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return "không tới được thư mục mạng đó";
+        case ERROR_INVALID_DRIVE:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_FILE_NOT_FOUND: {
+            // A drive letter the machine does not have, or a folder that is
+            // not there.
+            if (path.size() >= 2 && path[1] == L':' && iswalpha(path[0])) {
+                const std::wstring root = path.substr(0, 2) + L"\\";
+                if (GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR)
+                    return "không có ổ đĩa " + forms::WideToUtf8(path.substr(0, 2));
+            }
+            if (error == ERROR_INVALID_DRIVE) return "không có ổ đĩa đó";
+            if (FolderOf(path).empty()) return "không có thư mục hoặc ổ đĩa đó";
+            return "không có thư mục " + forms::WideToUtf8(FolderOf(path));
+        }
         default:
             break;
     }
     const std::string system = ErrorText(error);
-    return system.empty() ? "lỗi " + std::to_string(error) : system + " (lỗi " + std::to_string(error) + ")";
+    return system.empty() ? "lỗi hệ thống " + std::to_string(error)
+                          : "lỗi hệ thống " + std::to_string(error) + ": " + system;
 }
 
 std::string SaveErrorMessage(unsigned long error, const std::wstring& path) {
-    return "Không lưu được tệp " + forms::WideToUtf8(path) + ": " + SaveErrorReason(error) +
+    return "Không lưu được tệp " + forms::WideToUtf8(path) + ": " + SaveErrorReason(error, path) +
            ". Các ngày vẫn còn trong chương trình; hãy lưu lại khi đã khắc phục.";
 }
 
-bool DateStore::Absorb(const std::string& bytes) {
-    const userdates::StoreText text = userdates::StoreText::Parse(bytes);
+bool DateStore::Absorb(const userdates::StoreText& text) {
     std::vector<int> fresh;
     for (const userdates::StoreText::Line& l : text.Lines()) {
         if (!l.unreadable || std::find(reported_.begin(), reported_.end(), l.kept) != reported_.end()) continue;
@@ -228,40 +320,85 @@ bool DateStore::Absorb(const std::string& bytes) {
 }
 
 bool DateStore::Load() {
+    backupDates_ = -1;
     std::string bytes;
-    const DWORD e = ReadStore(path_, bytes);
+    const DWORD e = ReadAll(path_, bytes);
     if (e && !IsMissing(e)) {
         message_ = "Không đọc được tệp " + forms::WideToUtf8(path_) + ": " + ErrorText(e) + " (lỗi " + std::to_string(e) +
                    "). Oskadel không ghi đè lên tệp đó.";
         return false;
     }
-    if (e) bytes.clear();
-    return Absorb(bytes);
+    if (e) {
+        // A save never leaves the file missing (the new file replaces the
+        // old one in one step): a missing file beside its backup was deleted
+        // or moved away, by the user or another program.  That is said, and
+        // the user may take the backup back.
+        std::string backup;
+        if (ReadAll(path_ + L".bak", backup) == 0) {
+            const userdates::StoreText text = userdates::StoreText::Parse(backup);
+            if (text.Encoding() != userdates::StoreEncoding::Unknown) {
+                backupDates_ = static_cast<int>(text.Dates().size());
+                message_ = "Tệp " + forms::WideToUtf8(path_) + " không còn nữa (đã bị xoá hoặc chuyển đi). Bản sao lưu " +
+                           forms::WideToUtf8(path_ + L".bak") + " còn " + std::to_string(backupDates_) + " ngày.";
+            }
+        }
+        base_.clear();
+        dates_.clear();
+        return true;
+    }
+    const userdates::StoreText text = userdates::StoreText::Parse(bytes);
+    if (text.Encoding() == userdates::StoreEncoding::Unknown) {
+        message_ = "Không đọc được tệp " + forms::WideToUtf8(path_) + ": " + kUnknownEncoding +
+                   ". Oskadel không ghi đè lên tệp đó.";
+        return false;
+    }
+    return Absorb(text);
+}
+
+bool DateStore::RestoreBackup() {
+    std::string bytes;
+    if (const DWORD e = ReadAll(path_ + L".bak", bytes)) {
+        message_ = "Không đọc được tệp " + forms::WideToUtf8(path_ + L".bak") + ": " + ErrorText(e) + " (lỗi " +
+                   std::to_string(e) + ").";
+        return false;
+    }
+    if (const DWORD w = WriteFileAtomically(path_, bytes, false)) {
+        message_ = SaveErrorMessage(w, path_);
+        return false;
+    }
+    return Load();
 }
 
 bool DateStore::Save() {
+    busy_ = false;
     if (const DWORD f = EnsureFolder(FolderOf(path_))) {
         message_ = SaveErrorMessage(f, path_);
         return false;
     }
+    // A folder that cannot hold the lock file cannot hold the new file
+    // either: the write below says why.
     SaveLock lock(path_);
-    if (!lock.Held()) {
-        // A folder that cannot hold the lock file cannot hold the new file
-        // either: the write below says why.
-        if (lock.Error() == ERROR_SHARING_VIOLATION) {
-            message_ = SaveErrorMessage(ERROR_SHARING_VIOLATION, path_);
-            return false;
-        }
+    if (lock.Busy()) {
+        busy_ = true;
+        message_ = "Một bản Oskadel khác đang lưu tệp " + forms::WideToUtf8(path_) +
+                   ". Oskadel sẽ tự lưu lại sau giây lát; các ngày vẫn còn trong chương trình.";
+        return false;
     }
     std::string bytes;
-    const DWORD e = ReadStore(path_, bytes);
+    const DWORD e = ReadAll(path_, bytes);
     if (e && !IsMissing(e)) {
         message_ = "Không đọc được tệp " + forms::WideToUtf8(path_) + " trước khi lưu: " + ErrorText(e) + " (lỗi " +
                    std::to_string(e) + "). Các ngày vẫn còn trong chương trình.";
         return false;
     }
     if (e) bytes.clear();
-    const userdates::StoreText merged = userdates::Merge(userdates::StoreText::Parse(bytes), base_, dates_);
+    const userdates::StoreText current = userdates::StoreText::Parse(bytes);
+    if (current.Encoding() == userdates::StoreEncoding::Unknown) {
+        message_ = "Không lưu được tệp " + forms::WideToUtf8(path_) + ": " + kUnknownEncoding +
+                   ". Oskadel không ghi đè lên tệp đó; các ngày vẫn còn trong chương trình.";
+        return false;
+    }
+    const userdates::StoreText merged = userdates::Merge(current, base_, dates_);
     const std::string out = merged.Serialize();
     if (out != bytes || !FileExists(path_)) {
         if (const DWORD w = WriteFileAtomically(path_, out, true)) {
@@ -269,7 +406,8 @@ bool DateStore::Save() {
             return false;
         }
     }
-    return Absorb(out);
+    backupDates_ = -1;
+    return Absorb(userdates::StoreText::Parse(out));
 }
 
 std::string DateStore::TakeMessage() { return std::exchange(message_, std::string()); }

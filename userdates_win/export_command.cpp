@@ -73,7 +73,7 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
         festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
     const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, Stamp(), tables);
     if (const unsigned long e = WriteFileAtomically(args[2], ics, false)) {
-        say("Không ghi được tệp " + forms::WideToUtf8(args[2]) + ": " + SaveErrorReason(e) + ".");
+        say("Không ghi được tệp " + forms::WideToUtf8(args[2]) + ": " + SaveErrorReason(e, args[2]) + ".");
         return 4;
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <map>
+
 #include "base/tcvn3.h"
 #include "forms/handles.h"
 #include "userdates/ical.h"
@@ -43,15 +45,38 @@ std::string StampNow() {
     return stamp;
 }
 
+class StoreBook;
+
+// The books waiting to save again, by their timer (a thread timer has no
+// window to carry its owner).
+std::map<UINT_PTR, StoreBook*>& RetryingBooks() {
+    static std::map<UINT_PTR, StoreBook*> books;
+    return books;
+}
+
 class StoreBook final : public DateBook {
 public:
     explicit StoreBook(std::wstring path)
         : store_(std::move(path)), settingsPath_(SettingsPathFor(store_.Path())),
           reminderDays_(ReadReminderDays(settingsPath_)) {}
+    ~StoreBook() override { StopRetrying(); }
+    StoreBook(const StoreBook&) = delete;
+    StoreBook& operator=(const StoreBook&) = delete;
 
-    bool Load(std::string& message) {
-        const bool ok = store_.Load();
-        message = base::tcvn3(store_.TakeMessage());
+    bool Load(std::string& message, const std::function<bool(const std::string&)>& askRestore) {
+        bool ok = store_.Load();
+        std::string said = store_.TakeMessage();
+        if (ok && store_.CanRestoreBackup()) {
+            const bool restore =
+                askRestore && askRestore(base::tcvn3(said + "\r\nKhôi phục các ngày từ bản sao lưu?"));
+            if (restore) {
+                ok = store_.RestoreBackup();
+                said = store_.TakeMessage();
+            } else {
+                said += " Oskadel bắt đầu với danh sách trống và giữ nguyên bản sao lưu.";
+            }
+        }
+        message = base::tcvn3(said);
         return ok;
     }
 
@@ -61,16 +86,19 @@ public:
     // dates that are kept come back.  On failure the store keeps `dates` in
     // memory, so the next save writes them.
     bool Save(std::vector<userdates::UserDate>& dates, std::string& message) override {
+        StopRetrying();
         store_.SetDates(dates);
         const bool ok = store_.Save();
         const std::string said = store_.TakeMessage();
         if (!ok) {
+            if (store_.Busy()) StartRetrying();
             message = base::tcvn3(said);
             return false;
         }
         dates = store_.Dates();
         return true;
     }
+
 
     bool ExportsFestivals() const override { return true; }
 
@@ -102,9 +130,39 @@ public:
     }
 
 private:
+    static constexpr UINT kRetryMs = 250;
+
+    void StartRetrying() {
+        if (retryTimer_) return;
+        retryTimer_ = SetTimer(nullptr, 0, kRetryMs, &StoreBook::OnRetryTimer);
+        if (retryTimer_) RetryingBooks()[retryTimer_] = this;
+    }
+    void StopRetrying() noexcept {
+        if (!retryTimer_) return;
+        KillTimer(nullptr, retryTimer_);
+        RetryingBooks().erase(retryTimer_);
+        retryTimer_ = 0;
+    }
+    // The dates the failed save kept are saved again; the timer stops when
+    // that goes through or fails for another reason (the next save of the
+    // user says that one).
+    void Retry() {
+        if (store_.Save() || !store_.Busy()) StopRetrying();
+        store_.TakeMessage();
+    }
+    static void CALLBACK OnRetryTimer(HWND, UINT, UINT_PTR id, DWORD) noexcept {
+        try {
+            const auto found = RetryingBooks().find(id);
+            if (found != RetryingBooks().end()) found->second->Retry();
+        } catch (...) {
+            // A failure here leaves the dates in memory; the next save reports it.
+        }
+    }
+
     DateStore store_;
     std::wstring settingsPath_;
     int reminderDays_;
+    UINT_PTR retryTimer_ = 0;
 };
 
 // The dates of a window that has no store attached: kept in memory only.
@@ -140,9 +198,12 @@ std::wstring SettingsPathFor(const std::wstring& storePath) {
 
 std::unique_ptr<DateBook> MemoryBook() { return std::make_unique<MemoryDateBook>(); }
 
-std::unique_ptr<DateBook> OpenStoreBook(const std::wstring& path, std::string& message) {
+std::unique_ptr<DateBook> OpenStoreBook(const std::wstring& path, std::string& message,
+                                        const std::function<bool(const std::string&)>& askRestore) {
+    SweepAbandonedTemporaries(path);
+    SweepAbandonedTemporaries(SettingsPathFor(path));
     auto book = std::make_unique<StoreBook>(path);
-    book->Load(message);
+    book->Load(message, askRestore);
     return book;
 }
 

@@ -3,9 +3,19 @@
 write, and compares every event with the expected ones (a JSON list of
 {uid, date, summary, description}).  Also checks the file's form: CR LF line
 ends, no line over 75 octets, UTF-8 throughout, no parse errors, the required
-properties.  Usage: ics_check.py FILE.ics EXPECTED.json"""
+properties.  Usage: ics_check.py FILE.ics EXPECTED.json
+
+With --years FIRST LAST instead of the expected list, checks only that every
+event lies in those years and lasts one day; with --khal after that, also
+imports the file into a new calendar of khal (Debian's khal, a calendar
+program that reads .ics files through python3-icalendar) and checks that
+every event arrived."""
 import json
+import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 import icalendar
 
@@ -15,9 +25,43 @@ def fail(message):
     sys.exit(1)
 
 
+def khal_import(path, count):
+    """Imports the file into an empty khal calendar; every event must come."""
+    if shutil.which("khal") is None:
+        fail("khal is not installed (scripts/setup-tests.sh installs it)")
+    with tempfile.TemporaryDirectory(prefix="oskadel-khal-") as home:
+        vdir = os.path.join(home, "calendar")
+        os.mkdir(vdir)
+        config = os.path.join(home, "config")
+        with open(config, "w") as f:
+            f.write("[calendars]\n[[oskadel]]\npath = %s\n[locale]\n"
+                    "timeformat = %%H:%%M\ndateformat = %%Y-%%m-%%d\nlongdateformat = %%Y-%%m-%%d\n"
+                    "datetimeformat = %%Y-%%m-%%d %%H:%%M\nlongdatetimeformat = %%Y-%%m-%%d %%H:%%M\n"
+                    "default_timezone = UTC\nlocal_timezone = UTC\n[sqlite]\npath = %s\n"
+                    % (vdir, os.path.join(home, "khal.db")))
+        run = subprocess.run(["khal", "-c", config, "import", "--batch", "-a", "oskadel", path],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=dict(os.environ, HOME=home))
+        if run.returncode != 0:
+            fail("khal import failed (%d): %s" % (run.returncode, run.stdout.decode("utf-8", "replace")[-2000:]))
+        got = len(os.listdir(vdir))
+        if got != count:
+            fail("khal imported %d of %d events" % (got, count))
+    print("ics_check: khal imported all %d events" % count)
+
+
+def check_years(events, first, last):
+    for event in events:
+        start, end = event.decoded("DTSTART"), event.decoded("DTEND")
+        if not first <= start.year <= last:
+            fail("event %s on %s, outside the years %d-%d" % (event["UID"], start, first, last))
+        if (end - start).days != 1:
+            fail("event %s does not last one day" % event["UID"])
+
+
 def main():
     raw = open(sys.argv[1], "rb").read()
-    expected = json.load(open(sys.argv[2], encoding="utf-8"))
+    years = sys.argv[2] == "--years"
+    expected = None if years else json.load(open(sys.argv[2], encoding="utf-8"))
     raw.decode("utf-8")
     if not raw.endswith(b"\r\n"):
         fail("the file does not end with CR LF")
@@ -40,6 +84,12 @@ def main():
         if prop not in calendar:
             fail("the calendar lacks " + prop)
     events = calendar.walk("VEVENT")
+    if years:
+        check_years(events, int(sys.argv[3]), int(sys.argv[4]))
+        print("ics_check: %d events read back, all in the years asked" % len(events))
+        if "--khal" in sys.argv[5:]:
+            khal_import(sys.argv[1], len(events))
+        return
     if len(events) != len(expected):
         fail("%d events, expected %d" % (len(events), len(expected)))
     for event, want in zip(events, expected):

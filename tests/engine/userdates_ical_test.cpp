@@ -105,6 +105,80 @@ TEST(UserDatesIcal, TheParserReadsBackEveryEvent) {
     }
 }
 
+// The exports that reach the year 1, with the festivals: python3-icalendar
+// reads every event without an error, every DTSTART lies in the years asked,
+// and khal imports every event (it crashed on a date in the year 0 and
+// imported none).
+TEST(UserDatesIcal, TheEarliestYearsAreReadByTwoCalendarPrograms) {
+    YearTables tables;
+    const std::vector<UserDate> dates = {
+        Date("Năm mới", 1, 1, Calendar::Solar, false, 0, Kind::Khac),
+        Date("Cuối năm", 31, 12, Calendar::Solar, false, 0, Kind::Khac),
+        Date("Tết", 1, 1, Calendar::Lunar, false, 0, Kind::Khac),
+        Date("Giỗ", 30, 12, Calendar::Lunar, false, 1, Kind::Gio),
+    };
+    for (auto [first, last] : {std::pair{1, 3}, std::pair{1, 2049}}) {
+        SCOPED_TRACE(last);
+        const std::vector<IcsEvent> festivals = FestivalEvents(first, last, tables);
+        const std::string ics = ExportCalendar(dates, first, last, festivals, "20261214T000000Z", tables);
+        EXPECT_EQ(ics.find("VALUE=DATE:0000"), std::string::npos);
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("oskadel-ical-early-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "dates.ics", std::ios::binary) << ics;
+        const std::string command = "/usr/bin/python3 " OSKADEL_SOURCE_DIR "/tests/engine/ics_check.py " +
+                                    (dir / "dates.ics").string() + " --years " + std::to_string(first) + " " +
+                                    std::to_string(last) + " --khal";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// Before 1582 the Julian date the calendar shows and the Gregorian date the
+// file holds can lie in different years: an export holds the occurrences
+// written in its years, so that each occurrence is in the export of exactly
+// one year and none falls outside the years asked.
+TEST(UserDatesIcal, AnExportHoldsTheOccurrencesWrittenInItsYears) {
+    YearTables tables;
+    const std::vector<UserDate> dates = {Date("Giáng sinh", 25, 12, Calendar::Solar, false, 0, Kind::Khac),
+                                         Date("Năm mới", 1, 1, Calendar::Solar, false, 0, Kind::Khac),
+                                         Date("Tết", 1, 1)};
+    auto days = [&](int first, int last) {
+        std::vector<std::string> out;
+        for (const IcsEvent& e : UserDateEvents(dates, first, last, tables)) out.push_back(DateValue(e.dayEra));
+        return out;
+    };
+    // The Julian 25 December 1499 is written 3 January 1500, the Julian
+    // 25 December 1500 is 4 January 1501; the Julian 1 January 1500 is
+    // 10 January 1500 (the Julian 1500 has a leap day the Gregorian lacks).
+    const std::vector<std::string> in1500 = days(1500, 1500);
+    EXPECT_NE(std::find(in1500.begin(), in1500.end(), "15000103"), in1500.end());
+    EXPECT_NE(std::find(in1500.begin(), in1500.end(), "15000110"), in1500.end());
+    const std::vector<std::string> in1501 = days(1501, 1501);
+    EXPECT_NE(std::find(in1501.begin(), in1501.end(), "15010104"), in1501.end());
+    // The Julian 1 January of the year 1 is 30 December of the year 0: in no
+    // export; the Julian 1 January of the year 2 is 30 December of the year 1.
+    const std::vector<std::string> in1 = days(1, 1);
+    EXPECT_NE(std::find(in1.begin(), in1.end(), "00011230"), in1.end());
+    for (int first : {1, 2, 1499, 1500, 1581, 1582, 1583, 2049}) {
+        SCOPED_TRACE(first);
+        std::multiset<std::string> yearByYear;
+        for (int y = first; y <= std::min(first + 2, 2049); ++y) {
+            for (const IcsEvent& e : UserDateEvents(dates, y, y, tables)) {
+                EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), std::to_string(10000 + y).substr(1)) << e.uid;
+                yearByYear.insert(e.uid);
+            }
+        }
+        std::multiset<std::string> whole;
+        for (const IcsEvent& e : UserDateEvents(dates, first, std::min(first + 2, 2049), tables)) whole.insert(e.uid);
+        EXPECT_EQ(yearByYear, whole);
+        EXPECT_EQ(whole.size(), std::set<std::string>(whole.begin(), whole.end()).size());
+    }
+    // The festivals follow the same rule.
+    for (const IcsEvent& e : FestivalEvents(1, 1, tables)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "0001");
+    for (const IcsEvent& e : FestivalEvents(1500, 1500, tables)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "1500");
+}
+
 TEST(UserDatesIcal, EventsSayWhatTheDayIs) {
     YearTables tables;
     const std::vector<IcsEvent> events = UserDateEvents(Dates(), 2024, 2024, tables);

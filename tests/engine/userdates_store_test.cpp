@@ -132,6 +132,80 @@ TEST(UserDatesStore, KeepsTheFilesByteOrderMarkAndLineEnds) {
     EXPECT_TRUE(StoreText::Parse("").Lines().empty());
 }
 
+// UTF-16 text as the bytes Notepad saves for "Unicode" (little-endian) and
+// "Unicode big endian": the byte-order mark, then the code units.
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : text) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+// A file Notepad saved as UTF-16 reads like its UTF-8 twin, and a save
+// writes the whole file back in UTF-16 of the same byte order: the header,
+// the comment, the unreadable line and the dates, new ones included.
+TEST(UserDatesStore, ReadsAndWritesUtf16ByItsByteOrderMark) {
+    const std::u16string file =
+        u"kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\r\n"
+        u"# ông bà nội 🙏\r\n"
+        u"gio\tam\t10\t2\t1\t2023\tÔng nội\t\r\n"
+        u"gio\tam\t32\t2\t0\t\tBà nội (ngày sai)\t\r\n"
+        u"sinh-nhat\tduong\t5\t9\t0\t1990\tMẹ 🎂\t\r\n";
+    const std::u16string saved =
+        u"kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\r\n"
+        u"# ông bà nội 🙏\r\n"
+        u"gio\tam\t32\t2\t0\t\tBà nội (ngày sai)\t\r\n"
+        u"sinh-nhat\tduong\t5\t9\t0\t1990\tMẹ 🎂\tđã sửa\r\n"
+        u"khac\tam\t1\t1\t0\t\tTết 🧧\t\r\n";
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        StoreText store = StoreText::Parse(Utf16Bytes(file, bigEndian));
+        EXPECT_EQ(store.UnreadableLines(), (std::vector<int>{4}));
+        ASSERT_EQ(store.Dates().size(), 2u);
+        EXPECT_EQ(store.Dates()[0], Date("Ông nội", 10, 2, Calendar::Lunar, true, 2023));
+        EXPECT_EQ(store.Dates()[1].name, "Mẹ 🎂");
+        // Unchanged, the file is written back byte for byte.
+        EXPECT_EQ(store.Serialize(), Utf16Bytes(file, bigEndian));
+        std::vector<UserDate> dates = store.Dates();
+        dates.erase(dates.begin());
+        dates[0].note = "đã sửa";
+        dates.push_back(Date("Tết 🧧", 1, 1, Calendar::Lunar, false, 0, Kind::Khac));
+        store.SetDates(dates);
+        EXPECT_EQ(store.Serialize(), Utf16Bytes(saved, bigEndian));
+    }
+}
+
+// A spreadsheet may leave the columns in another order: the dates are read
+// by the header's names and written back in the file's order, under the
+// file's one header.
+TEST(UserDatesStore, ReadsTheColumnsByTheHeadersNames) {
+    const std::string file =
+        "name\tday\tmonth\tyear\tcalendar\tkind\tleap\tnote\n"
+        "Ông nội\t10\t2\t2023\tam\tgio\t1\tghi chú\n"
+        "Mẹ\t5\t9\t1990\tduong\tsinh-nhat\t0\n"  // the empty note trimmed away
+        "gio\tam\t1\t1\t0\t\tA\t\n";                 // the standard order is not this file's
+    StoreText store = StoreText::Parse(file);
+    EXPECT_EQ(store.Dates(), (std::vector<UserDate>{
+                                 Date("Ông nội", 10, 2, Calendar::Lunar, true, 2023, Kind::Gio, "ghi chú"),
+                                 Date("Mẹ", 5, 9, Calendar::Solar, false, 1990, Kind::SinhNhat)}));
+    EXPECT_EQ(store.UnreadableLines(), (std::vector<int>{4}));
+    EXPECT_EQ(store.Serialize(),
+              "name\tday\tmonth\tyear\tcalendar\tkind\tleap\tnote\n"
+              "Ông nội\t10\t2\t2023\tam\tgio\t1\tghi chú\n"
+              "Mẹ\t5\t9\t1990\tduong\tsinh-nhat\t0\t\n"
+              "gio\tam\t1\t1\t0\t\tA\t\n");
+    std::vector<UserDate> dates = store.Dates();
+    dates.push_back(Date("Cưới", 15, 10, Calendar::Solar, false, 0, Kind::Khac, "a\tb"));
+    store.SetDates(dates);
+    const std::string saved = store.Serialize();
+    EXPECT_EQ(saved.find("kind"), saved.rfind("kind")) << "a second header:\n" << saved;
+    EXPECT_EQ(saved.substr(saved.rfind('\n', saved.size() - 2) + 1), "Cưới\t15\t10\t\tduong\tkhac\t0\ta\\tb\n");
+    EXPECT_EQ(StoreText::Parse(saved).Dates(), dates);
+}
+
 TEST(UserDatesStore, TwoCopiesKeepEachOthersChanges) {
     const UserDate a = Date("A", 1, 1), b = Date("B", 2, 2), c = Date("C", 3, 3);
     StoreText start;

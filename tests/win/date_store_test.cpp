@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <random>
+
+#include "forms/text.h"
 
 #include "userdates/store_text.h"
 #include "userdates_win/date_store.h"
@@ -115,15 +118,151 @@ TEST(DateStore, SavesIntoANewFolderAndKeepsTheLastVersion) {
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(again.Dates(), store.Dates());
     EXPECT_EQ(again.TakeMessage(), "");
-    // A save cut off after the backup was kept and before the new file
-    // moved in leaves the backup: that is what is read then, and the next
-    // save puts the file back.
+    EXPECT_FALSE(again.CanRestoreBackup());
+}
+
+// A save never leaves the file missing, so a missing file beside its backup
+// was deleted: that is said, the dates are not brought back unasked, and
+// the backup comes back when the user asks for it.
+TEST(DateStore, ADeletedFileIsSaidAndItsBackupRestoredWhenAsked) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    DateStore store(path);
+    ASSERT_TRUE(store.Load());
+    store.SetDates({Named("Giỗ ông nội"), Named("Bà", 3, 3)});
+    ASSERT_TRUE(store.Save());
+    store.SetDates({Named("Giỗ ông nội"), Named("Bà", 3, 3), Named("Mẹ", 5, 5)});
+    ASSERT_TRUE(store.Save());
+    const std::string backup = ReadBytes(path + L".bak");
     DeleteFileW(path.c_str());
-    DateStore recovered(path);
-    ASSERT_TRUE(recovered.Load());
-    EXPECT_EQ(Names(recovered.Dates()), (std::vector<std::string>{"Giỗ ông nội 🙏"}));
-    ASSERT_TRUE(recovered.Save());
-    EXPECT_EQ(ReadBytes(path), first);
+
+    DateStore deleted(path);
+    ASSERT_TRUE(deleted.Load());
+    EXPECT_TRUE(deleted.Dates().empty());
+    const std::string message = deleted.TakeMessage();
+    EXPECT_NE(message.find(" không còn nữa"), std::string::npos) << message;
+    EXPECT_NE(message.find(" còn 2 ngày."), std::string::npos) << message;
+    ASSERT_TRUE(deleted.CanRestoreBackup());
+    EXPECT_EQ(deleted.BackupDateCount(), 2);
+    ASSERT_TRUE(deleted.RestoreBackup()) << deleted.TakeMessage();
+    EXPECT_EQ(Names(deleted.Dates()), (std::vector<std::string>{"Giỗ ông nội", "Bà"}));
+    EXPECT_EQ(ReadBytes(path), backup);
+    EXPECT_FALSE(deleted.CanRestoreBackup());
+
+    // Not restored, the next save writes this copy's dates and keeps the
+    // backup as it was.
+    DeleteFileW(path.c_str());
+    DateStore declined(path);
+    ASSERT_TRUE(declined.Load());
+    declined.SetDates({Named("Mới")});
+    ASSERT_TRUE(declined.Save());
+    EXPECT_EQ(Names(declined.Dates()), (std::vector<std::string>{"Mới"}));
+    EXPECT_EQ(ReadBytes(path + L".bak"), backup);
+}
+
+// UTF-16 (Notepad's "Unicode", little- and big-endian) is read, and a save
+// writes the whole file back in it: no UTF-8 anywhere.  A file whose
+// encoding cannot be told is neither read nor written.
+TEST(DateStore, KeepsTheFilesEncodingAndNeverWritesOneItCannotTell) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    auto utf16 = [](std::u16string_view text, bool bigEndian) {
+        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char16_t u : text) {
+            out += static_cast<char>(bigEndian ? u >> 8 : u & 0xFF);
+            out += static_cast<char>(bigEndian ? u & 0xFF : u >> 8);
+        }
+        return out;
+    };
+    const std::u16string header = u"kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\r\n";
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian);
+        WriteBytes(path, utf16(header + u"# bà nội\r\ngio\tam\t1\t1\t0\t\tÔng nội\t\r\n", bigEndian));
+        DateStore store(path);
+        ASSERT_TRUE(store.Load()) << store.TakeMessage();
+        EXPECT_EQ(store.TakeMessage(), "");
+        ASSERT_EQ(Names(store.Dates()), (std::vector<std::string>{"Ông nội"}));
+        store.SetDates({Named("Ông nội"), Named("Bà nội 🙏", 2, 2)});
+        ASSERT_TRUE(store.Save()) << store.TakeMessage();
+        EXPECT_EQ(ReadBytes(path), utf16(header + u"# bà nội\r\ngio\tam\t1\t1\t0\t\tÔng nội\t\r\n"
+                                                  u"gio\tam\t2\t2\t0\t\tBà nội 🙏\t\r\n",
+                                         bigEndian));
+    }
+    // A legacy code page (Windows-1258 "Giỗ"), and UTF-16 without its mark.
+    for (const std::string& bytes : {std::string("kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\r\n"
+                                                 "gio\tam\t1\t1\t0\t\tGi\xF4\xDE\t\r\n"),
+                                     utf16(header, false).substr(2)}) {
+        WriteBytes(path, bytes);
+        DateStore store(path);
+        EXPECT_FALSE(store.Load());
+        const std::string message = store.TakeMessage();
+        EXPECT_NE(message.find("bảng mã"), std::string::npos) << message;
+        store.SetDates({Named("B")});
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(store.TakeMessage().find("bảng mã"), std::string::npos);
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}
+
+// Another copy holding the lock makes a save wait at most a moment: it
+// fails as Busy, keeps the dates, and goes through once the lock is free.
+TEST(DateStore, AnotherCopysSaveIsWaitedForOnlyAMoment) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    DateStore store(path);
+    ASSERT_TRUE(store.Load());
+    store.SetDates({Named("A")});
+    HANDLE lock = CreateFileW((path + L".lock").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_FALSE(store.Save());
+    // The old wait was 5 s; the bound leaves room for a loaded machine.
+    EXPECT_LT(GetTickCount64() - start, 1000u);
+    EXPECT_TRUE(store.Busy());
+    const std::string message = store.TakeMessage();
+    EXPECT_NE(message.find("Một bản Oskadel khác đang lưu"), std::string::npos) << message;
+    EXPECT_EQ(ReadBytes(path), "<missing>");
+    CloseHandle(lock);
+    ASSERT_TRUE(store.Save()) << store.TakeMessage();
+    EXPECT_FALSE(store.Busy());
+    EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"A"}));
+}
+
+// Two processes add dates as fast as they can, each save a read, merge and
+// write of the same file: with the lock none of them is lost (without it,
+// one copy's write replaces a file the other has just changed).
+TEST(DateStore, TwoCopiesSavingAtOnceLoseNothing) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    constexpr int kEach = 40;
+    PROCESS_INFORMATION copies[2]{};
+    for (int i = 0; i < 2; ++i) {
+        std::wstring command = L"\"" + std::wstring(self) + L"\" --date-store-adder \"" + path + L"\" " +
+                               std::wstring(1, static_cast<wchar_t>(L'a' + i)) + L" " + std::to_wstring(kEach);
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &copies[i]));
+    }
+    for (PROCESS_INFORMATION& pi : copies) {
+        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 120000), WAIT_OBJECT_0);
+        DWORD code = 99;
+        GetExitCodeProcess(pi.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    DateStore store(path);
+    ASSERT_TRUE(store.Load());
+    std::vector<std::string> names = Names(store.Dates());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (const char* tag : {"a", "b"})
+        for (int k = 1; k <= kEach; ++k) expected.push_back(tag + std::to_string(k));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 TEST(DateStore, TwoCopiesSavingInTurnKeepBothChanges) {
@@ -248,7 +387,25 @@ TEST(DateStore, AWriterKilledMidSaveAlwaysLeavesAWholeFile) {
 
 }  // namespace
 
-// The writer process of the test above.
+// A copy of the test above: adds "<tag>1" to "<tag><count>", one save each,
+// trying again while the other copy is saving.
+int DateStoreAdderMain(const wchar_t* path, const wchar_t* tag, int count) {
+    DateStore store(path);
+    if (!store.Load()) return 1;
+    for (int k = 1; k <= count; ++k) {
+        std::vector<UserDate> dates = store.Dates();
+        dates.push_back(Named(forms::WideToUtf8(tag) + std::to_string(k)));
+        store.SetDates(dates);
+        int tries = 0;
+        while (!store.Save()) {
+            if (!store.Busy() || ++tries > 500) return 2;
+            Sleep(5);
+        }
+    }
+    return 0;
+}
+
+// The writer process of the kill test.
 int DateStoreWriterMain(const wchar_t* path) {
     DateStore store(path);
     if (!store.Load()) return 1;

@@ -105,6 +105,43 @@ TEST(ExportCommand, RefusesWithAClearMessageAndItsCode) {
     RemoveDirectoryW(folder.c_str());
 }
 
+// A file that cannot be written is named with what is wrong, in Vietnamese:
+// a folder given as the file, a drive the machine lacks, a file where a
+// folder should be.
+TEST(ExportCommand, SaysWhyAFileCannotBeWritten) {
+    const std::wstring folder = TempFolder(L"oskadel-export-where-");
+    const std::wstring store = folder + L"\\ngay-ky-niem.tsv";
+    WriteBytes(store, kStore);
+    WriteBytes(folder + L"\\file", "x");
+    std::wstring drive = L"Q:";
+    for (wchar_t letter = L'Q'; letter <= L'Y'; ++letter) {
+        drive = std::wstring(1, letter) + L":";
+        if (GetDriveTypeW((drive + L"\\").c_str()) == DRIVE_NO_ROOT_DIR) break;
+    }
+    struct Case {
+        std::wstring file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder, "đó là một thư mục, không phải một tệp"},
+        {folder + L"\\", "đó là một thư mục, không phải một tệp"},
+        {drive + L"\\lich\\ra.ics", "không có ổ đĩa " + forms::WideToUtf8(drive)},
+        {drive + L"\\ra.ics", "không có ổ đĩa " + forms::WideToUtf8(drive)},
+        {folder + L"\\file\\ra.ics", "một phần của đường dẫn là một tệp, không phải một thư mục"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> said;
+        EXPECT_EQ(userdates_win::RunExportCommand({L"o", L"--export-ics", c.file, L"2024", L"2025"}, store,
+                                                  [&](const std::string& s) { said.push_back(s); }),
+                  4);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0], "Không ghi được tệp " + forms::WideToUtf8(c.file) + ": " + c.reason + ".");
+    }
+    DeleteFileW(store.c_str());
+    DeleteFileW((folder + L"\\file").c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
 // The real program, copied into a folder with a store beside it (as on a
 // USB stick): it exports and ends without a window; with a bad argument it
 // says why on its error output and ends with code 2.

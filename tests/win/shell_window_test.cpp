@@ -11,6 +11,7 @@
 
 #include "forms/text.h"
 #include "base/tcvn3.h"
+#include "engine/textnum.h"
 #include "forms/fonts.h"
 #include "resources/resource_ids.h"
 #include "view_fixture.h"
@@ -263,9 +264,11 @@ TEST(ShellMain, MainShowsThePreparedWindowAndEndAppUnloadsEveryForm) {
     EXPECT_EQ(platform->AllUnloaded, 1);
 }
 
-// A clock outside the years 1 to 2049 is named in a message, and nothing starts.
+// A clock outside the years 1 to 2049, or on a day the calendar lacks, is
+// named in a message, and nothing starts.
 TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
-    for (const forms::Date& today : {forms::Date{2050, 1, 1}, forms::Date{0, 12, 31}}) {
+    for (const forms::Date& today : {forms::Date{2050, 1, 1}, forms::Date{0, 12, 31}, forms::Date{1582, 10, 10},
+                                     forms::Date{2026, 2, 30}, forms::Date{2026, 0, 5}}) {
         testwin::PlatformScope platform;
         platform->TodayDate = today;
         const size_t loaded = forms::Forms().size();
@@ -273,7 +276,8 @@ TEST(ShellMain, ADateOutsideTheCalendarIsReportedAndNothingStarts) {
         EXPECT_EQ(forms::Forms().size(), loaded) << "no window";
         ASSERT_EQ(platform->Boxes.size(), 1u);
         const std::string& text = platform->Boxes[0].Text;
-        const std::string date = today.Year == 2050 ? "01/01/2050" : "31/12/0000";
+        const std::string date = engine::FormatPad(today.Day, 2) + "/" + engine::FormatPad(today.Month, 2) + "/" +
+                                 engine::FormatPad(today.Year, 4);
         EXPECT_NE(text.find(date), std::string::npos) << text;
         EXPECT_NE(text.find(base::tcvn3(u8"từ năm 1 đến năm 2049")), std::string::npos) << text;
         EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kCritical | forms::kOkOnly));
