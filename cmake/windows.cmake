@@ -113,6 +113,10 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME e2e_new_day COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/new_day.sh $<TARGET_FILE:oskadel>
                                          $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(e2e_new_day PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+  # Clocks the program cannot use (before 1601, past 2049), with faketime.
+  add_test(NAME e2e_clock COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/clock.sh $<TARGET_FILE:oskadel>
+                                       $<TARGET_FILE:e2e_probe>)
+  set_tests_properties(e2e_clock PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
   # Going to a typed day, copying it and the keys list, with real input.
   add_test(NAME goto COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/goto.sh $<TARGET_FILE:oskadel> $<TARGET_FILE:e2e_probe>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)

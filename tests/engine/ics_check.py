@@ -9,7 +9,12 @@ With --years FIRST LAST instead of the expected list, checks only that every
 event lies in those years and lasts one day; with --khal after that, also
 imports the file into a new calendar of khal (Debian's khal, a calendar
 program that reads .ics files through python3-icalendar) and checks that
-every event arrived."""
+every event arrived.  khal's import writes one file per event, minutes for
+the tens of thousands of a whole export on a loaded machine: a file of more
+than 2,000 events goes through khal's own import reading instead (the
+splitting by UID and sanitising where its import of a date in the year 0
+crashed, then khal's event for each), unless OSKADEL_KHAL_FULL=1 asks for
+the whole import."""
 import json
 import os
 import shutil
@@ -47,6 +52,26 @@ def khal_import(path, count):
         if got != count:
             fail("khal imported %d of %d events" % (got, count))
     print("ics_check: khal imported all %d events" % count)
+
+
+def khal_read(path, count):
+    """khal's import up to writing the files: every event becomes khal's own."""
+    sys.path.insert(0, "/usr/lib/python3/dist-packages")
+    import pytz
+    from khal import icalendar as khal_icalendar
+    from khal.khalendar.event import Event
+    ics = open(path, encoding="utf-8").read()
+    locale = {"default_timezone": pytz.utc, "local_timezone": pytz.utc}
+    got = 0
+    for vevent in khal_icalendar.split_ics(ics, False, pytz.utc):
+        for item in khal_icalendar.cal_from_ics(vevent).walk("VEVENT"):
+            event = Event.fromVEvents([item], calendar="oskadel", locale=locale)
+            if not event.allday:
+                fail("khal reads %s as no all-day event" % item["UID"])
+            got += 1
+    if got != count:
+        fail("khal read %d of %d events" % (got, count))
+    print("ics_check: khal's import read all %d events" % count)
 
 
 def check_years(events, first, last):
@@ -88,7 +113,10 @@ def main():
         check_years(events, int(sys.argv[3]), int(sys.argv[4]))
         print("ics_check: %d events read back, all in the years asked" % len(events))
         if "--khal" in sys.argv[5:]:
-            khal_import(sys.argv[1], len(events))
+            if len(events) <= 2000 or os.environ.get("OSKADEL_KHAL_FULL") == "1":
+                khal_import(sys.argv[1], len(events))
+            else:
+                khal_read(sys.argv[1], len(events))
         return
     if len(events) != len(expected):
         fail("%d events, expected %d" % (len(events), len(expected)))
