@@ -86,13 +86,14 @@ public:
                                      nullptr));
             if (file_) return;
             error_ = GetLastError();
+            // A lock file held, or one being deleted as its holder closes it.
             if (error_ != ERROR_SHARING_VIOLATION && error_ != ERROR_ACCESS_DENIED) return;
-            // Access is also denied to a read-only folder, where no lock
-            // file is there to wait for.
-            if (error_ == ERROR_ACCESS_DENIED && GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return;
             if (attempt == kAttempts - 1) break;
             Sleep(kPause);
         }
+        // Access is also denied in a read-only folder, where there is no lock
+        // file to wait for: the write then says why it fails.
+        if (error_ == ERROR_ACCESS_DENIED && GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return;
         busy_ = true;
     }
     bool Held() const noexcept { return static_cast<bool>(file_); }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 #include "forms/text.h"
@@ -126,7 +127,7 @@ TEST(DateStore, SavesIntoANewFolderAndKeepsTheLastVersion) {
 // the backup comes back when the user asks for it.
 TEST(DateStore, ADeletedFileIsSaidAndItsBackupRestoredWhenAsked) {
     TempFolder folder;
-    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
     DateStore store(path);
     ASSERT_TRUE(store.Load());
     store.SetDates({Named("Giỗ ông nội"), Named("Bà", 3, 3)});
@@ -165,7 +166,7 @@ TEST(DateStore, ADeletedFileIsSaidAndItsBackupRestoredWhenAsked) {
 // encoding cannot be told is neither read nor written.
 TEST(DateStore, KeepsTheFilesEncodingAndNeverWritesOneItCannotTell) {
     TempFolder folder;
-    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
     auto utf16 = [](std::u16string_view text, bool bigEndian) {
         std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         for (char16_t u : text) {
@@ -208,7 +209,7 @@ TEST(DateStore, KeepsTheFilesEncodingAndNeverWritesOneItCannotTell) {
 // fails as Busy, keeps the dates, and goes through once the lock is free.
 TEST(DateStore, AnotherCopysSaveIsWaitedForOnlyAMoment) {
     TempFolder folder;
-    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
     DateStore store(path);
     ASSERT_TRUE(store.Load());
     store.SetDates({Named("A")});
@@ -234,7 +235,7 @@ TEST(DateStore, AnotherCopysSaveIsWaitedForOnlyAMoment) {
 // one copy's write replaces a file the other has just changed).
 TEST(DateStore, TwoCopiesSavingAtOnceLoseNothing) {
     TempFolder folder;
-    const std::wstring path = folder.path() + L"\ngay-ky-niem.tsv";
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     constexpr int kEach = 40;
@@ -398,7 +399,10 @@ int DateStoreAdderMain(const wchar_t* path, const wchar_t* tag, int count) {
         store.SetDates(dates);
         int tries = 0;
         while (!store.Save()) {
-            if (!store.Busy() || ++tries > 500) return 2;
+            if (!store.Busy() || ++tries > 500) {
+                std::fprintf(stderr, "copy %ls: %s\n", tag, store.TakeMessage().c_str());
+                return 2;
+            }
             Sleep(5);
         }
     }

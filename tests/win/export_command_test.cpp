@@ -123,8 +123,8 @@ TEST(ExportCommand, SaysWhyAFileCannotBeWritten) {
         std::string reason;
     };
     const Case cases[] = {
-        {folder, "đó là một thư mục, không phải một tệp"},
-        {folder + L"\\", "đó là một thư mục, không phải một tệp"},
+        {folder, "đó là một thư mục, không phải một tệp; hãy cho tên một tệp trong thư mục đó"},
+        {folder + L"\\", "đó là một thư mục, không phải một tệp; hãy cho tên một tệp trong thư mục đó"},
         {drive + L"\\lich\\ra.ics", "không có ổ đĩa " + forms::WideToUtf8(drive)},
         {drive + L"\\ra.ics", "không có ổ đĩa " + forms::WideToUtf8(drive)},
         {folder + L"\\file\\ra.ics", "một phần của đường dẫn là một tệp, không phải một thư mục"},

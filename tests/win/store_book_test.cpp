@@ -193,7 +193,9 @@ TEST(StoreBook, ADeletedFileIsNamedAndItsBackupComesBackWhenTheUserSaysSo) {
         EXPECT_NE(asked[0].find(base::tcvn3(u8"Khôi phục các ngày từ bản sao lưu?")), std::string::npos);
         EXPECT_EQ(book->Dates().size(), yes ? 1u : 0u);
         EXPECT_EQ(Exists(store), yes);
-        if (!yes) EXPECT_NE(message.find(base::tcvn3(u8"danh sách trống")), std::string::npos) << message;
+        if (!yes) {
+            EXPECT_NE(message.find(base::tcvn3(u8"danh sách trống")), std::string::npos) << message;
+        }
     }
 }
 
