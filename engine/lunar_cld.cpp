@@ -145,8 +145,9 @@ void LayOut(const std::string& record, MonthLayout& months) {
 
 }  // namespace
 
-YearCache::YearCache(int capacity)
-    : years_(kLastYear - kFirstYear + 1), recent_(static_cast<size_t>(capacity < 1 ? 1 : capacity)) {}
+YearCache::YearCache(int capacity) : years_(kLastYear - kFirstYear + 1), capacity_(capacity < 1 ? 1 : capacity) {
+    held_.reserve(static_cast<size_t>(capacity_));
+}
 YearCache::~YearCache() = default;
 
 // Lays out and tabulates `year` when `record` is the current table's record
@@ -189,11 +190,22 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
         }
     }
     std::unique_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
-    // A year laid out from another table's record takes its old place;
-    // a new year may push out the oldest.
+    // A year laid out from another table's record takes its old place; a new
+    // year in a full cache takes the place of the one used longest ago.
     if (!slot) {
-        if (const std::optional<int32_t> out = recent_.Add(year)) years_[static_cast<size_t>(*out - kFirstYear)].reset();
+        if (static_cast<int>(held_.size()) < capacity_) {
+            held_.push_back(year);
+        } else {
+            auto out = held_.begin();
+            for (auto it = held_.begin(); it != held_.end(); ++it)
+                if (years_[static_cast<size_t>(*it - kFirstYear)]->lastUse <
+                    years_[static_cast<size_t>(*out - kFirstYear)]->lastUse)
+                    out = it;
+            years_[static_cast<size_t>(*out - kFirstYear)].reset();
+            *out = year;
+        }
     }
+    t->lastUse = ++uses_;
     slot = std::move(t);
     return slot.get();
 }

@@ -11,10 +11,12 @@
 // themselves are reference counted and stay with the days that hold them.
 // A cache serves one thread.
 //
-// A cache keeps at most its capacity of years, the ones laid out last: a year
+// A cache keeps at most its capacity of years, the ones used last: a year
 // takes about 17 kB, and a session that walks through many years would
-// otherwise keep every one of them.  A year pushed out is laid out again at
-// its next use; the days that still hold its layout keep it.
+// otherwise keep every one of them.  When it is full, a new year pushes out
+// the year whose last use lies furthest back, so a year the user keeps coming
+// back to stays however many others come and go.  A year pushed out is laid
+// out again at its next use; the days that still hold its layout keep it.
 #pragma once
 
 #include <array>
@@ -23,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "base/recent_keys.h"
 #include "lunar_month.h"
 #include "yeartable.h"
 
@@ -46,6 +47,7 @@ struct TableYear {
     std::shared_ptr<const std::string> record;
     std::shared_ptr<MonthLayout> layout;
     std::array<TabledDay, 366> byDay;
+    mutable uint64_t lastUse = 0;  // the cache's use count at its last use
 };
 
 class YearCache {
@@ -65,18 +67,26 @@ public:
     const TableYear* Find(int32_t year, const std::string& record) {
         if (year < kFirstYear || year > kLastYear) return nullptr;
         const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
-        return t && t->record.get() == &record ? t : Make(year, record);
+        if (!t || t->record.get() != &record) return Make(year, record);
+        t->lastUse = ++uses_;
+        return t;
     }
 
     // How many years are laid out, and how many at most.
-    int Count() const noexcept { return static_cast<int>(recent_.Count()); }
-    int Capacity() const noexcept { return static_cast<int>(recent_.Capacity()); }
+    int Count() const noexcept { return static_cast<int>(held_.size()); }
+    int Capacity() const noexcept { return capacity_; }
+    // Whether `year` is laid out now.
+    bool Holds(int32_t year) const noexcept {
+        return year >= kFirstYear && year <= kLastYear && years_[static_cast<size_t>(year - kFirstYear)];
+    }
 
 private:
     const TableYear* Make(int32_t year, const std::string& record);
 
     std::vector<std::unique_ptr<TableYear>> years_;  // by year - kFirstYear
-    base::RecentKeys<int32_t> recent_;               // the years held, oldest first out
+    std::vector<int32_t> held_;                      // the years laid out, in no order
+    int capacity_;
+    uint64_t uses_ = 0;                              // counts the uses, to date each year's last
 };
 
 }  // namespace engine
