@@ -162,7 +162,11 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
     } catch (const std::exception&) {
         return nullptr;  // reported by the day that walks its own layout
     }
-    auto t = std::make_unique<TableYear>();
+    auto t = std::make_shared<TableYear>();
+    t->year = year;
+    t->leapYear = NamNhuan(static_cast<int16_t>(year));
+    t->firstDay = YearStartDay(year);
+    t->days = DaysInSolarYear(year, t->leapYear);
     t->record = std::move(loaded);
     t->layout = std::move(months);
 
@@ -184,12 +188,13 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
             day.DaySC(d);
             if (day.ThangDuThieu() != "d" && day.ThangDuThieu() != "t") continue;
             t->byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
-                                                        day.ICRMonthLC(), day.YearLC(),
+                                                        day.ICRMonthLC(), static_cast<uint8_t>(d),
+                                                        static_cast<int16_t>(day.YearLC()),
                                                         &KindText(day.ThangDuThieu()[0]), &day.YearCC(),
                                                         &day.MonthCC()};
         }
     }
-    std::unique_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
+    std::shared_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
     // A year laid out from another table's record takes its old place; a new
     // year in a full cache takes the place of the one used longest ago.
     if (!slot) {
@@ -208,6 +213,17 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
     t->lastUse = ++uses_;
     slot = std::move(t);
     return slot.get();
+}
+
+const TableYear* YearCache::Year(int32_t year) {
+    if (year < kFirstYear || year > kLastYear) return nullptr;
+    const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
+    if (t && t->record == LoadedYearRecord(year)) {
+        t->lastUse = ++uses_;
+        return t;
+    }
+    const std::shared_ptr<const std::string> record = UnpackedYearRecord(kFirstYearString - kFirstYear + year);
+    return Find(year, *record);
 }
 
 // Out of line: the grid makes 42 at once, and each zeroes its own fields.

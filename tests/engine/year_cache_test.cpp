@@ -160,7 +160,7 @@ TEST(YearCache, AGridIsRightInACacheOfTwoYears) {
             const auto grid = shown.LoadIntoColl(), want = plain.LoadIntoColl();
             ASSERT_TRUE(grid && want) << y << "-" << m;
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD &a = grid->Item(i), &b = want->Item(i);
+                const engine::GridDay& a = grid->Item(i), &b = want->Item(i);
                 EXPECT_EQ(a.DaySC(), b.DaySC()) << y << "-" << m << " cell " << i;
                 EXPECT_EQ(a.DayLC(), b.DayLC()) << y << "-" << m << " cell " << i;
                 EXPECT_EQ(a.MonthLC(), b.MonthLC()) << y << "-" << m << " cell " << i;
