@@ -1,4 +1,5 @@
 // The 42-day month grid: six weeks, Monday first.
+#include <algorithm>
 #include <array>
 
 #include "base/errors.h"
@@ -37,10 +38,7 @@ std::string CellKey(int32_t day, int32_t month) {
 DayGrid::DayGrid() = default;
 DayGrid::~DayGrid() = default;
 
-const GridDay& DayGrid::Item(int position) const {
-    if (position < 1 || position > count_) throw base::InvalidArgument();
-    return cells_[static_cast<size_t>(position - 1)];
-}
+void DayGrid::OutOfRange() { throw base::InvalidArgument(); }
 
 const GridDay& DayGrid::Item(std::string_view key) const {
     const GridDay* day = Find(key);
@@ -84,19 +82,10 @@ const std::string& GridDay::MonthCC() const noexcept {
     return entry_ ? *entry_->monthCC : day_ ? day_->MonthCC() : EmptyText();
 }
 
-// The day's stem and branch from its day count, as the day pipeline names them.
-const std::string& GridDay::DayCC() const noexcept {
-    if (!entry_) return day_ ? day_->DayCC() : EmptyText();
-    int32_t branch = DayBranch(dayEra_);
-    return CanChiName(DayStem(dayEra_), branch);
-}
-
 // The name of the day's first hour (Tý): its stem follows the day's stem.
 const std::string& GridDay::GioCC() const noexcept {
     if (!entry_) return day_ ? day_->GioCC() : EmptyText();
-    const int32_t stem = (((DayStem(dayEra_) - 1) % 5) * 2) % 10 + 1;  // [1, 9]
-    int32_t branch = 1;
-    return CanChiName(stem, branch);
+    return *detail::kFirstHourNames[static_cast<size_t>(DayStem(dayEra_) - 1)];
 }
 
 const std::shared_ptr<MonthLayout>& GridDay::ColMonthLC() const {
@@ -172,30 +161,39 @@ bool clsLunarCLD::LoadFromTables(DayGrid& grid, int32_t n, int32_t p) const {
         if (!(after = cache_->Year(y + 1))) return false;
         grid.years_[1] = cache_->Keep(after);
     }
-    for (int32_t i = 0; i < DayGrid::kCells; ++i) {
-        const int32_t era = gridFirst + i;
-        const TableYear* t = era < shown->firstDay ? before : era >= yearEnd ? after : shown;
-        GridDay& c = grid.cells_[static_cast<size_t>(i)];
-        if (!t) {  // before the year 1 or after 2049: keyed by the day it would have been
-            c = GridDay();
-            grid.keyDay_[static_cast<size_t>(i)] = static_cast<int8_t>(i < front ? p - front + 1 + i : i - front - n + 1);
-            grid.keyMonth_[static_cast<size_t>(i)] = 0;
-            continue;
+    // Cells [from, to) of one year, all of one place in the grid.
+    auto fill = [&](int32_t from, int32_t to, const TableYear* t, uint8_t flag) {
+        const TabledDay* e = t ? &t->byDay[static_cast<size_t>(gridFirst + from - t->firstDay)] : nullptr;
+        for (int32_t i = from; i < to; ++i) {
+            GridDay& c = grid.cells_[static_cast<size_t>(i)];
+            if (!t) {  // before the year 1 or after 2049: keyed by the day it would have been
+                c = GridDay();
+                grid.keyDay_[static_cast<size_t>(i)] = static_cast<int8_t>(i < front ? p - front + 1 + i : i - front - n + 1);
+                grid.keyMonth_[static_cast<size_t>(i)] = 0;
+                continue;
+            }
+            if (e->day == 0) return false;
+            c.year_ = t;
+            c.entry_ = e;
+            c.day_ = nullptr;
+            c.cache_ = cache_;
+            c.dayEra_ = gridFirst + i;
+            c.strINI.text_ = t->record.get();
+            c.IndexInColl = static_cast<int16_t>(i + 1);
+            c.flagCurrMonth = flag;
+            grid.keyDay_[static_cast<size_t>(i)] = static_cast<int8_t>(e->daySC);
+            grid.keyMonth_[static_cast<size_t>(i)] = static_cast<int8_t>(e->monthSC);
+            ++e;
         }
-        const TabledDay& e = t->byDay[static_cast<size_t>(era - t->firstDay)];
-        if (e.day == 0) return false;
-        c.year_ = t;
-        c.entry_ = &e;
-        c.day_ = nullptr;
-        c.cache_ = cache_;
-        c.dayEra_ = era;
-        c.strINI.text_ = t->record.get();
-        c.IndexInColl = static_cast<int16_t>(i + 1);
-        c.flagCurrMonth = static_cast<uint8_t>(i < front ? 1 : i < front + n ? 0 : 2);
-        grid.keyDay_[static_cast<size_t>(i)] = static_cast<int8_t>(e.daySC);
-        grid.keyMonth_[static_cast<size_t>(i)] = static_cast<int8_t>(e.monthSC);
-    }
-    return true;
+        return true;
+    };
+    // The previous month's days, of this year or the last; the month; the
+    // next month's, of this year or the next.
+    const int32_t beforeEnd = std::min(front, shown->firstDay - gridFirst);
+    const int32_t afterFrom = std::max(front + n, yearEnd - gridFirst);
+    return fill(0, std::max(beforeEnd, 0), before, 1) && fill(std::max(beforeEnd, 0), front, shown, 1) &&
+           fill(front, front + n, shown, 0) && fill(front + n, std::min(afterFrom, DayGrid::kCells), shown, 2) &&
+           fill(std::min(afterFrom, DayGrid::kCells), DayGrid::kCells, after, 2);
 }
 
 // The grid as whole day objects, each through the day pipeline (stepping

@@ -211,6 +211,7 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
         }
     }
     t->lastUse = ++uses_;
+    lastFound_ = t.get();
     slot = std::move(t);
     return slot.get();
 }
@@ -220,6 +221,7 @@ const TableYear* YearCache::Year(int32_t year) {
     const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
     if (t && t->record == LoadedYearRecord(year)) {
         t->lastUse = ++uses_;
+        lastFound_ = t;
         return t;
     }
     const std::shared_ptr<const std::string> record = UnpackedYearRecord(kFirstYearString - kFirstYear + year);
@@ -369,6 +371,7 @@ void clsLunarCLD::TinhDayLC() {
 const std::string& clsLunarCLD::TinhDayCC() {
     dayCan_ = DayStem(dayEra_);
     dayChi_ = DayBranch(dayEra_);
+    if (dayEra_ > 0) return *detail::kDayNames[static_cast<size_t>(dayEra_ % 60)];
     return CanChiName(dayCan_, dayChi_);
 }
 
@@ -414,6 +417,7 @@ const std::string& clsLunarCLD::TinhMonthCC() {
 }
 
 const std::string& clsLunarCLD::TinhGioCC(int32_t h) {
+    if (h == 1 && dayCan_ >= 1 && dayCan_ <= 10) return *detail::kFirstHourNames[static_cast<size_t>(dayCan_ - 1)];
     const int32_t stem = (h + ((dayCan_ - 1) % 5) * 2 - 1) % 10 + 1;
     return CanChiName(stem, h);
 }

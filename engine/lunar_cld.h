@@ -133,6 +133,13 @@ private:
 // each (K0112 is 1 December).
 std::string CellKey(int32_t day, int32_t month);
 
+namespace detail {
+// The day names (DayCC) by day count modulo 60.
+extern const std::array<const std::string*, 60>& kDayNames;
+// The name of a day's first hour by the day's stem (1 to 10) less one.
+extern const std::array<const std::string*, 10>& kFirstHourNames;
+}  // namespace detail
+
 // One day of a month grid.  A day of a year the cache has laid out is a
 // day count and its entry in that year's table, and everything else about
 // it (the weekday, the names) is worked out when read; any other day (no
@@ -173,7 +180,9 @@ public:
     const std::string& ThangDuThieu() const noexcept;
     const std::string& YearCC() const noexcept;
     const std::string& MonthCC() const noexcept;
-    const std::string& DayCC() const noexcept;
+    const std::string& DayCC() const noexcept {
+        return entry_ ? *detail::kDayNames[static_cast<size_t>(dayEra_ % 60)] : day_ ? day_->DayCC() : EmptyText();
+    }
     const std::string& GioCC() const noexcept;
     const std::string& YearStar() const noexcept { return day_ ? day_->YearStar() : EmptyText(); }
     const std::string& MonthStar() const noexcept { return day_ ? day_->MonthStar() : EmptyText(); }
@@ -211,7 +220,10 @@ public:
     // 42 once built, 0 for a grid never built.
     int Count() const noexcept { return count_; }
     // The day at 1-based `position`; base::InvalidArgument outside 1 to Count.
-    const GridDay& Item(int position) const;
+    const GridDay& Item(int position) const {
+        if (position < 1 || position > count_) OutOfRange();
+        return cells_[static_cast<size_t>(position - 1)];
+    }
     // The day under `key`; base::InvalidArgument when no day has it.
     const GridDay& Item(std::string_view key) const;
     // The day under `key`, or nullptr.
@@ -221,6 +233,7 @@ public:
 
 private:
     friend class clsLunarCLD;
+    [[noreturn]] static void OutOfRange();
 
     std::array<GridDay, kCells> cells_;
     std::array<int8_t, kCells> keyDay_{}, keyMonth_{};  // a grid's days are 0 to 31, its months 0 to 12

@@ -16,7 +16,7 @@ constexpr int32_t kJulianDayOffset = 1721424;
 
 // Leap-year rule: Gregorian from 1584, Julian before, except the year 4.
 constexpr bool NamNhuan(int16_t year) noexcept {
-    if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year >= 1584) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return year % 4 == 0 && year != 4;
 }
 

@@ -71,7 +71,10 @@ public:
         if (year < kFirstYear || year > kLastYear) return nullptr;
         const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
         if (!t || t->record.get() != &record) return Make(year, record);
-        t->lastUse = ++uses_;
+        if (t != lastFound_) {  // a use of the year found last changes no order
+            lastFound_ = t;
+            t->lastUse = ++uses_;
+        }
         return t;
     }
 
@@ -101,6 +104,7 @@ private:
     std::vector<int32_t> held_;                      // the years laid out, in no order
     int capacity_;
     uint64_t uses_ = 0;                              // counts the uses, to date each year's last
+    const TableYear* lastFound_ = nullptr;           // the year whose use was dated last
 };
 
 }  // namespace engine
