@@ -7,6 +7,7 @@
 #include "base/tcvn3.h"
 #include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
+#include "engine/yeartable.h"
 #include "events/day_events.h"
 
 namespace userdates {
@@ -100,6 +101,21 @@ std::string OccurrenceTitle(const UserDate& date, const Occurrence& occurrence) 
 }
 
 SolarDay GregorianOf(int32_t dayEra) noexcept { return engine::ProlepticGregorianOf(dayEra); }
+
+std::string IcsStamp(int year, int month, int day, int hour, int minute, int second) {
+    return Digits(year, 4) + Digits(month, 2) + Digits(day, 2) + "T" + Digits(hour, 2) + Digits(minute, 2) +
+           Digits(second, 2) + "Z";
+}
+
+int ExportYear(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 4) return -1;
+    int year = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        year = year * 10 + (c - '0');
+    }
+    return year >= engine::kFirstYear && year <= engine::kLastYear ? year : -1;
+}
 
 std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int firstYear, int lastYear,
                                      YearTables& tables) {
