@@ -124,6 +124,7 @@ void WarmEvents() {
 
 void W2_Engine(benchmark::State& state) {
     events::GridEvents dayEvents;
+    engine::DayGrid grid;  // one grid, loaded again and again, as the window does
     for (auto _ : state) {
         uint64_t sum = 0;
         for (int y = kFirstYear; y <= kLastYear; ++y)
@@ -131,10 +132,10 @@ void W2_Engine(benchmark::State& state) {
                 engine::clsLunarCLD c(&Cache());
                 c.YearSC(y);
                 c.MonthSC(m);
-                const auto grid = c.LoadIntoColl();
-                Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
+                c.LoadIntoColl(grid);
+                Events().Lookup(grid.Item(1).DayEra(), 42, dayEvents);
                 for (int i = 1; i <= 42; ++i) {
-                    const engine::clsLunarCLD& cell = grid->Item(i);
+                    const engine::GridDay& cell = grid.Item(i);
                     sum = Fold(sum, cell.DayLC());
                     sum = Fold(sum, cell.MonthLC());
                     sum = Fold(sum, cell.ICRMonthLC());

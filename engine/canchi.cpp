@@ -15,6 +15,10 @@ struct NameTables {
     // "stem branch" for every pair, so that the day pipeline copies a name
     // instead of building it.
     std::array<std::array<std::string, 12>, 10> pair;
+    // The name of a day by its day count modulo 60.
+    std::array<const std::string*, 60> day{};
+    // The name of the first hour (Tý) of a day by the day's stem (0 to 9).
+    std::array<const std::string*, 10> firstHour{};
 
     NameTables() {
         const char8_t* canUtf8[] = {u8"Giáp", u8"Ât",   u8"Bính", u8"Đinh", u8"Mậu",
@@ -25,6 +29,10 @@ struct NameTables {
         for (size_t i = 0; i < chi.size(); ++i) chi[i] = base::tcvn3(std::u8string_view(chiUtf8[i]));
         for (size_t i = 0; i < can.size(); ++i)
             for (size_t j = 0; j < chi.size(); ++j) pair[i][j] = can[i] + " " + chi[j];
+        for (size_t r = 0; r < day.size(); ++r)
+            day[r] = &pair[static_cast<size_t>(DayStem(static_cast<int64_t>(r)) - 1)]
+                          [static_cast<size_t>(DayBranch(static_cast<int64_t>(r)) - 1)];
+        for (size_t s = 0; s < firstHour.size(); ++s) firstHour[s] = &pair[(s % 5) * 2][0];
     }
 };
 
@@ -37,6 +45,8 @@ const NameTables& Tables() { return gTables; }
 
 namespace detail {
 const std::array<std::array<std::string, 12>, 10>& kCanChiPairs = gTables.pair;
+const std::array<const std::string*, 60>& kDayNames = gTables.day;
+const std::array<const std::string*, 10>& kFirstHourNames = gTables.firstHour;
 
 void CanChiOutOfRange() { throw base::SubscriptOutOfRange(); }
 }  // namespace detail

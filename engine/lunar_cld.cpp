@@ -145,8 +145,9 @@ void LayOut(const std::string& record, MonthLayout& months) {
 
 }  // namespace
 
-YearCache::YearCache(int capacity)
-    : years_(kLastYear - kFirstYear + 1), recent_(static_cast<size_t>(capacity < 1 ? 1 : capacity)) {}
+YearCache::YearCache(int capacity) : years_(kLastYear - kFirstYear + 1), capacity_(capacity < 1 ? 1 : capacity) {
+    held_.reserve(static_cast<size_t>(capacity_));
+}
 YearCache::~YearCache() = default;
 
 // Lays out and tabulates `year` when `record` is the current table's record
@@ -161,7 +162,11 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
     } catch (const std::exception&) {
         return nullptr;  // reported by the day that walks its own layout
     }
-    auto t = std::make_unique<TableYear>();
+    auto t = std::make_shared<TableYear>();
+    t->year = year;
+    t->leapYear = NamNhuan(static_cast<int16_t>(year));
+    t->firstDay = YearStartDay(year);
+    t->days = DaysInSolarYear(year, t->leapYear);
     t->record = std::move(loaded);
     t->layout = std::move(months);
 
@@ -183,19 +188,44 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
             day.DaySC(d);
             if (day.ThangDuThieu() != "d" && day.ThangDuThieu() != "t") continue;
             t->byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
-                                                        day.ICRMonthLC(), day.YearLC(),
+                                                        day.ICRMonthLC(), static_cast<uint8_t>(d),
+                                                        static_cast<int16_t>(day.YearLC()),
                                                         &KindText(day.ThangDuThieu()[0]), &day.YearCC(),
                                                         &day.MonthCC()};
         }
     }
-    std::unique_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
-    // A year laid out from another table's record takes its old place;
-    // a new year may push out the oldest.
+    std::shared_ptr<TableYear>& slot = years_[static_cast<size_t>(year - kFirstYear)];
+    // A year laid out from another table's record takes its old place; a new
+    // year in a full cache takes the place of the one used longest ago.
     if (!slot) {
-        if (const std::optional<int32_t> out = recent_.Add(year)) years_[static_cast<size_t>(*out - kFirstYear)].reset();
+        if (static_cast<int>(held_.size()) < capacity_) {
+            held_.push_back(year);
+        } else {
+            auto out = held_.begin();
+            for (auto it = held_.begin(); it != held_.end(); ++it)
+                if (years_[static_cast<size_t>(*it - kFirstYear)]->lastUse <
+                    years_[static_cast<size_t>(*out - kFirstYear)]->lastUse)
+                    out = it;
+            years_[static_cast<size_t>(*out - kFirstYear)].reset();
+            *out = year;
+        }
     }
+    t->lastUse = ++uses_;
+    lastFound_ = t.get();
     slot = std::move(t);
     return slot.get();
+}
+
+const TableYear* YearCache::Year(int32_t year) {
+    if (year < kFirstYear || year > kLastYear) return nullptr;
+    const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
+    if (t && t->record == LoadedYearRecord(year)) {
+        t->lastUse = ++uses_;
+        lastFound_ = t;
+        return t;
+    }
+    const std::shared_ptr<const std::string> record = UnpackedYearRecord(kFirstYearString - kFirstYear + year);
+    return Find(year, *record);
 }
 
 // Out of line: the grid makes 42 at once, and each zeroes its own fields.
@@ -341,6 +371,7 @@ void clsLunarCLD::TinhDayLC() {
 const std::string& clsLunarCLD::TinhDayCC() {
     dayCan_ = DayStem(dayEra_);
     dayChi_ = DayBranch(dayEra_);
+    if (dayEra_ > 0) return *detail::kDayNames[static_cast<size_t>(dayEra_ % 60)];
     return CanChiName(dayCan_, dayChi_);
 }
 
@@ -386,6 +417,7 @@ const std::string& clsLunarCLD::TinhMonthCC() {
 }
 
 const std::string& clsLunarCLD::TinhGioCC(int32_t h) {
+    if (h == 1 && dayCan_ >= 1 && dayCan_ <= 10) return *detail::kFirstHourNames[static_cast<size_t>(dayCan_ - 1)];
     const int32_t stem = (h + ((dayCan_ - 1) % 5) * 2 - 1) % 10 + 1;
     return CanChiName(stem, h);
 }

@@ -13,13 +13,11 @@
 #include "record_text.h"
 #include "solar_days.h"
 #include "text_ref.h"
+#include "year_cache.h"
 
 namespace engine {
 
 class DayGrid;
-class YearCache;
-struct TabledDay;
-struct TableYear;
 
 // The cycles of a day count (1 January of the year 1 is day 1): its stem
 // (1 to 10), its branch (1 to 12).  The weekday is Weekday (solar_days.h).
@@ -90,6 +88,9 @@ public:
 
     // The 42 days of the month YearSC/MonthSC, or nullptr on failure.
     std::shared_ptr<DayGrid> LoadIntoColl() const;
+    // The same into an existing grid, whose days it replaces; false, the
+    // grid left in no defined state, on failure.
+    bool LoadIntoColl(DayGrid& grid) const;
 
     // Lunar year number of the day (valid after the pipeline).
     int32_t YearLC() const noexcept { return yearLC_; }
@@ -106,6 +107,8 @@ private:
     const MonthLayout& EnsureLayout();
     void SetGridDay(int32_t y, int32_t m, int32_t d, const RecordText* record,
                     const std::shared_ptr<MonthLayout>* layout);
+    bool LoadFromTables(DayGrid& grid, int32_t n, int32_t p) const;
+    void LoadDayByDay(DayGrid& grid, int32_t n, int32_t p) const;
     bool StepFrom(const clsLunarCLD& neighbour, int32_t m, int32_t d, int32_t step);
     const std::string& TinhDayCC();
     const std::string& TinhYearCC();
@@ -130,31 +133,114 @@ private:
 // each (K0112 is 1 December).
 std::string CellKey(int32_t day, int32_t month);
 
+namespace detail {
+// The day names (DayCC) by day count modulo 60.
+extern const std::array<const std::string*, 60>& kDayNames;
+// The name of a day's first hour by the day's stem (1 to 10) less one.
+extern const std::array<const std::string*, 10>& kFirstHourNames;
+}  // namespace detail
+
+// One day of a month grid.  A day of a year the cache has laid out is a
+// day count and its entry in that year's table, and everything else about
+// it (the weekday, the names) is worked out when read; any other day (no
+// cache, a record not the table's) is a whole day object beside the grid.
+// A blank cell (before 1 January of the year 1, after 2049) has neither.
+class GridDay {
+public:
+    // Place in a month grid: 0 shown month, 1 previous, 2 next.
+    uint8_t flagCurrMonth = 0;
+    // 1-based position in the 42-cell grid, 0 for a blank cell.
+    int16_t IndexInColl = 0;
+
+    // The year record of the day's solar year, read-only.
+    class Record {
+    public:
+        const std::string& str() const noexcept { return *text_; }
+        operator const std::string&() const noexcept { return *text_; }  // NOLINT: reads like a string
+        bool empty() const noexcept { return text_->empty(); }
+
+    private:
+        friend class GridDay;
+        friend class clsLunarCLD;
+        const std::string* text_ = &EmptyText();
+    };
+    Record strINI;
+
+    int32_t YearSC() const noexcept { return year_ ? year_->year : day_ ? day_->YearSC() : 0; }
+    int32_t MonthSC() const noexcept { return entry_ ? entry_->monthSC : day_ ? day_->MonthSC() : 0; }
+    int32_t DaySC() const noexcept { return entry_ ? entry_->daySC : day_ ? day_->DaySC() : 0; }
+    bool ICRYearSC() const noexcept { return year_ ? year_->leapYear : day_ && day_->ICRYearSC(); }
+    int32_t DayEra() const noexcept { return day_ ? day_->DayEra() : dayEra_; }
+    int32_t DayJulius() const noexcept { return DayEra() + kJulianDayOffset; }
+    int32_t thu() const noexcept { return entry_ ? Weekday(dayEra_) : day_ ? day_->thu() : 0; }
+    uint8_t DayLC() const noexcept { return entry_ ? entry_->day : day_ ? day_->DayLC() : 0; }
+    uint8_t MonthLC() const noexcept { return entry_ ? entry_->month : day_ ? day_->MonthLC() : 0; }
+    bool ICRMonthLC() const noexcept { return entry_ ? entry_->leap : day_ && day_->ICRMonthLC(); }
+    int32_t YearLC() const noexcept { return entry_ ? entry_->yearLC : day_ ? day_->YearLC() : 0; }
+    const std::string& ThangDuThieu() const noexcept;
+    const std::string& YearCC() const noexcept;
+    const std::string& MonthCC() const noexcept;
+    const std::string& DayCC() const noexcept {
+        return entry_ ? *detail::kDayNames[static_cast<size_t>(dayEra_ % 60)] : day_ ? day_->DayCC() : EmptyText();
+    }
+    const std::string& GioCC() const noexcept;
+    const std::string& YearStar() const noexcept { return day_ ? day_->YearStar() : EmptyText(); }
+    const std::string& MonthStar() const noexcept { return day_ ? day_->MonthStar() : EmptyText(); }
+    const std::string& DayStar() const noexcept { return day_ ? day_->DayStar() : EmptyText(); }
+    const std::shared_ptr<MonthLayout>& ColMonthLC() const;
+    YearCache* Cache() const noexcept { return cache_; }
+
+    // The day's year in the cache, or nullptr (a whole day object or blank).
+    const TableYear* Year() const noexcept { return year_; }
+
+private:
+    friend class clsLunarCLD;
+    static const std::string& EmptyText() noexcept;
+
+    const TableYear* year_ = nullptr;
+    const TabledDay* entry_ = nullptr;
+    const clsLunarCLD* day_ = nullptr;
+    YearCache* cache_ = nullptr;
+    int32_t dayEra_ = 0;
+};
+
 // The 42 days of a month grid in grid order, six weeks from a Monday, each
-// under its key (CellKey; a blank cell's month is 0).  The days live in the
-// grid: whoever keeps one keeps the grid.
+// under its key (CellKey; a blank cell's month is 0).  A grid can be loaded
+// again and again (LoadIntoColl into it); whoever keeps one of its days keeps
+// the grid, and the years it refers to stay while the grid does.
 class DayGrid {
 public:
     static constexpr int kCells = 42;
 
-    DayGrid() {}  // each day starts as a day object does; no zeroing of the whole grid first
+    DayGrid();
+    ~DayGrid();
+    DayGrid(const DayGrid&) = delete;
+    DayGrid& operator=(const DayGrid&) = delete;
 
     // 42 once built, 0 for a grid never built.
     int Count() const noexcept { return count_; }
     // The day at 1-based `position`; base::InvalidArgument outside 1 to Count.
-    const clsLunarCLD& Item(int position) const;
+    const GridDay& Item(int position) const {
+        if (position < 1 || position > count_) OutOfRange();
+        return cells_[static_cast<size_t>(position - 1)];
+    }
     // The day under `key`; base::InvalidArgument when no day has it.
-    const clsLunarCLD& Item(std::string_view key) const;
+    const GridDay& Item(std::string_view key) const;
     // The day under `key`, or nullptr.
-    const clsLunarCLD* Find(std::string_view key) const noexcept;
+    const GridDay* Find(std::string_view key) const noexcept;
     // The key of the day at 1-based `position`.
     std::string Key(int position) const;
 
 private:
     friend class clsLunarCLD;
+    [[noreturn]] static void OutOfRange();
 
-    std::array<clsLunarCLD, kCells> cells_;
+    std::array<GridDay, kCells> cells_;
     std::array<int8_t, kCells> keyDay_{}, keyMonth_{};  // a grid's days are 0 to 31, its months 0 to 12
+    // The (at most two) laid-out years the cells refer to, held while the grid is.
+    std::array<std::shared_ptr<const TableYear>, 2> years_;
+    // The whole day objects of a grid made day by day, made at the first such load.
+    std::unique_ptr<std::array<clsLunarCLD, kCells>> days_;
     int count_ = 0;
 };
 

@@ -16,7 +16,7 @@ constexpr int32_t kJulianDayOffset = 1721424;
 
 // Leap-year rule: Gregorian from 1584, Julian before, except the year 4.
 constexpr bool NamNhuan(int16_t year) noexcept {
-    if (year >= 1584) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year >= 1584) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return year % 4 == 0 && year != 4;
 }
 
@@ -107,5 +107,91 @@ constexpr bool SolarDateExists(int32_t y, int32_t m, int32_t d) noexcept {
 
 // Weekday of a day count: 1 Sunday to 7 Saturday (day 1 was a Sunday).
 constexpr int32_t Weekday(int64_t dayEra) noexcept { return static_cast<int32_t>((dayEra + 6) % 7 + 1); }
+
+// A day of the calendar by its label: the date as the calendar writes it.
+struct SolarDate {
+    int year = 0, month = 0, day = 0;
+    friend constexpr auto operator<=>(const SolarDate&, const SolarDate&) = default;
+};
+
+// The day count of a date (DaysFromCivil with the year's own leap flag).
+constexpr int32_t DayNumberOf(SolarDate s) noexcept {
+    return static_cast<int32_t>(DaysFromCivil(s.year, s.month, s.day, s.year >= INT16_MIN && s.year <= INT16_MAX &&
+                                                                         NamNhuan(static_cast<int16_t>(s.year))));
+}
+
+// The day count of 1 January of a year.
+constexpr int32_t YearStartDay(int year) noexcept { return DayNumberOf({year, 1, 1}); }
+
+// The first day of the Gregorian calendar, 15 October 1582, and the first day
+// after the leap day the year 4 lacks, 1 March of the year 4.
+constexpr int32_t kFirstGregorianDay = 577737;
+constexpr int32_t kAfterYear4Leap = 1155;
+static_assert(DayNumberOf({kGapYear, kGapMonth, kGapFirstLabel + kGapDays}) == kFirstGregorianDay);
+static_assert(DayNumberOf({4, 3, 1}) == kAfterYear4Leap);
+
+namespace solar_detail {
+
+constexpr int64_t FloorDiv(int64_t a, int64_t b) noexcept { return (a >= 0 ? a : a - (b - 1)) / b; }
+
+// Month and day of a day of a year that starts on 1 March (Hinnant's
+// "chrono-compatible low-level date algorithms", civil_from_days).
+constexpr void MarchYearDay(int64_t doy, int& month, int& day) noexcept {
+    const int64_t mp = (5 * doy + 2) / 153;                // [0, 11] from March
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);  // [1, 31]
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);   // [1, 12]
+}
+
+// The proleptic Julian date of a Julian Day Number.
+constexpr SolarDate JulianOf(int64_t jdn) noexcept {
+    const int64_t z = jdn - 1721118;             // days from 1 March of the year 0
+    const int64_t era = FloorDiv(z, 1461);       // four-year cycles
+    const int64_t doe = z - era * 1461;          // [0, 1460]
+    const int64_t yoe = (doe - doe / 1460) / 365;  // [0, 3]
+    SolarDate s;
+    MarchYearDay(doe - 365 * yoe, s.month, s.day);
+    s.year = static_cast<int>(yoe + era * 4 + (s.month <= 2 ? 1 : 0));
+    return s;
+}
+
+// The proleptic Gregorian date of a Julian Day Number.
+constexpr SolarDate GregorianOf(int64_t jdn) noexcept {
+    const int64_t z = jdn - 1721120;                                          // days from 1 March of the year 0
+    const int64_t era = FloorDiv(z, 146097);                                  // 400-year cycles
+    const int64_t doe = z - era * 146097;                                     // [0, 146096]
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    SolarDate s;
+    MarchYearDay(doe - (365 * yoe + yoe / 4 - yoe / 100), s.month, s.day);
+    s.year = static_cast<int>(yoe + era * 400 + (s.month <= 2 ? 1 : 0));
+    return s;
+}
+
+}  // namespace solar_detail
+
+// The Julian Day Number of the day a day count stands for.  From 1 March of
+// the year 4 on it is DayEra + kJulianDayOffset; before, one less: those days
+// have the labels of the proleptic Julian calendar, which counts a 29 February
+// of the year 4 that this calendar does not.
+constexpr int64_t JulianDayNumberOf(int32_t dayEra) noexcept {
+    return static_cast<int64_t>(dayEra) + kJulianDayOffset - (dayEra < kAfterYear4Leap ? 1 : 0);
+}
+
+// The date of a day count: Julian labels up to 4 October 1582, Gregorian
+// from the next day, 15 October 1582.  Exact for every day the calendar has;
+// DayNumberOf(SolarDateOf(n)) == n.
+constexpr SolarDate SolarDateOf(int32_t dayEra) noexcept {
+    const int64_t jdn = JulianDayNumberOf(dayEra);
+    return dayEra >= kFirstGregorianDay ? solar_detail::GregorianOf(jdn) : solar_detail::JulianOf(jdn);
+}
+
+// The proleptic Gregorian date of a day count, as iCalendar counts days.
+constexpr SolarDate ProlepticGregorianOf(int32_t dayEra) noexcept {
+    return solar_detail::GregorianOf(JulianDayNumberOf(dayEra));
+}
+
+static_assert(SolarDateOf(1) == SolarDate{1, 1, 1});
+static_assert(SolarDateOf(kAfterYear4Leap - 1) == SolarDate{4, 2, 28});
+static_assert(SolarDateOf(kFirstGregorianDay - 1) == SolarDate{1582, 10, 4});
+static_assert(SolarDateOf(kFirstGregorianDay) == SolarDate{1582, 10, 15});
 
 }  // namespace engine

@@ -11,10 +11,12 @@
 // themselves are reference counted and stay with the days that hold them.
 // A cache serves one thread.
 //
-// A cache keeps at most its capacity of years, the ones laid out last: a year
+// A cache keeps at most its capacity of years, the ones used last: a year
 // takes about 17 kB, and a session that walks through many years would
-// otherwise keep every one of them.  A year pushed out is laid out again at
-// its next use; the days that still hold its layout keep it.
+// otherwise keep every one of them.  When it is full, a new year pushes out
+// the year whose last use lies furthest back, so a year the user keeps coming
+// back to stays however many others come and go.  A year pushed out is laid
+// out again at its next use; the days that still hold its layout keep it.
 #pragma once
 
 #include <array>
@@ -23,29 +25,32 @@
 #include <string>
 #include <vector>
 
-#include "base/recent_keys.h"
 #include "lunar_month.h"
 #include "yeartable.h"
 
 namespace engine {
 
-// One day of a table year as the pipeline computes it, for a day whose solar
-// month is `monthSC`; `day` is 0 where the table has no entry.
+// One day of a table year as the pipeline computes it, for the solar day
+// monthSC-daySC; `day` is 0 where the table has no entry.
 struct TabledDay {
     uint8_t monthSC = 0, day = 0, month = 0;
     bool leap = false;
-    int32_t yearLC = 0;
+    uint8_t daySC = 0;
+    int16_t yearLC = 0;
     const std::string* kind = nullptr;
     const std::string* yearCC = nullptr;
     const std::string* monthCC = nullptr;
 };
 
 // A year of the table laid out: the record it was made from, its months and
-// its days by day of the year from 0.
+// its days by day of the year from 0 (the day count firstDay + i).
 struct TableYear {
+    int32_t year = 0, firstDay = 0, days = 0;
+    bool leapYear = false;
     std::shared_ptr<const std::string> record;
     std::shared_ptr<MonthLayout> layout;
     std::array<TabledDay, 366> byDay;
+    mutable uint64_t lastUse = 0;  // the cache's use count at its last use
 };
 
 class YearCache {
@@ -65,18 +70,41 @@ public:
     const TableYear* Find(int32_t year, const std::string& record) {
         if (year < kFirstYear || year > kLastYear) return nullptr;
         const TableYear* t = years_[static_cast<size_t>(year - kFirstYear)].get();
-        return t && t->record.get() == &record ? t : Make(year, record);
+        if (!t || t->record.get() != &record) return Make(year, record);
+        if (t != lastFound_) {  // a use of the year found last changes no order
+            lastFound_ = t;
+            t->lastUse = ++uses_;
+        }
+        return t;
     }
 
     // How many years are laid out, and how many at most.
-    int Count() const noexcept { return static_cast<int>(recent_.Count()); }
-    int Capacity() const noexcept { return static_cast<int>(recent_.Capacity()); }
+    int Count() const noexcept { return static_cast<int>(held_.size()); }
+    int Capacity() const noexcept { return capacity_; }
+    // The laid-out year of the current table's record of `year`, made at its
+    // first use; nullptr outside the table, or when it cannot be laid out.
+    // Throws base::AppError when the table has no such year.
+    const TableYear* Year(int32_t year);
+
+    // The laid-out year `t` (from Find or Year) for a holder that keeps it
+    // past its stay in the cache.
+    std::shared_ptr<const TableYear> Keep(const TableYear* t) const {
+        return t ? years_[static_cast<size_t>(t->year - kFirstYear)] : nullptr;
+    }
+
+    // Whether `year` is laid out now.
+    bool Holds(int32_t year) const noexcept {
+        return year >= kFirstYear && year <= kLastYear && years_[static_cast<size_t>(year - kFirstYear)];
+    }
 
 private:
     const TableYear* Make(int32_t year, const std::string& record);
 
-    std::vector<std::unique_ptr<TableYear>> years_;  // by year - kFirstYear
-    base::RecentKeys<int32_t> recent_;               // the years held, oldest first out
+    std::vector<std::shared_ptr<TableYear>> years_;  // by year - kFirstYear
+    std::vector<int32_t> held_;                      // the years laid out, in no order
+    int capacity_;
+    uint64_t uses_ = 0;                              // counts the uses, to date each year's last
+    const TableYear* lastFound_ = nullptr;           // the year whose use was dated last
 };
 
 }  // namespace engine

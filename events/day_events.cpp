@@ -54,23 +54,9 @@ bool Applies(const Festival& f, int year) noexcept { return year >= f.firstYear 
 
 }  // namespace
 
-int32_t YearStartDay(int year) noexcept {
-    return static_cast<int32_t>(engine::DaysFromCivil(year, 1, 1, LeapYear(year)));
-}
-
-SolarDate SolarDateOf(int32_t dayEra) noexcept {
-    int year = static_cast<int>((dayEra - 1) / 365.2425) + 1;
-    while (YearStartDay(year + 1) <= dayEra) ++year;
-    while (year > 1 && YearStartDay(year) > dayEra) --year;
-    int32_t k = dayEra - YearStartDay(year) + 1;  // [1, 366] the day of the year
-    int month = 1;
-    while (month < 12 && k > engine::DaysInSolarMonth(year, month)) k -= engine::DaysInSolarMonth(year, month++);
-    return {year, month, static_cast<int>(engine::DayLabel(year, month, k))};
-}
-
 // ---------------------------------------------------------------------------
 
-YearEvents::YearEvents(int year) : year_(year), firstDay_(YearStartDay(year)), days_(DaysInYear(year)) {
+YearEvents::YearEvents(int year) : year_(year), firstDay_(engine::YearStartDay(year)), days_(DaysInYear(year)) {
     if (!InRange(year)) {
         days_ = 0;
         return;
@@ -214,14 +200,14 @@ const YearEvents& EventCalendar::Year(int year) {
 
 void EventCalendar::Lookup(int32_t firstDay, int count, GridEvents& out) {
     out.Reset(firstDay, count);
-    int year = SolarDateOf(firstDay).year;
+    int year = engine::SolarDateOf(firstDay).year;
     const YearEvents* table = &Year(year);
-    int32_t yearEnd = YearStartDay(year + 1);
+    int32_t yearEnd = engine::YearStartDay(year + 1);
     for (int i = 0; i < out.Count(); ++i) {
         const int32_t day = firstDay + i;
         if (day >= yearEnd) {
             table = &Year(++year);
-            yearEnd = YearStartDay(year + 1);
+            yearEnd = engine::YearStartDay(year + 1);
         }
         out.AppendDay(i, table->Of(day - table->FirstDay()));
     }

@@ -28,15 +28,6 @@ struct DayEvent {
     int32_t utcMinute = kNoMoment;
 };
 
-// The calendar's solar date of a day count (1 = 0001-01-01), for days of
-// the years 1 to 2049 and a little around them.
-struct SolarDate {
-    int year = 0, month = 0, day = 0;
-};
-SolarDate SolarDateOf(int32_t dayEra) noexcept;
-// The day count of 1 January of a year.
-int32_t YearStartDay(int year) noexcept;
-
 // The events of consecutive days (a month grid's 42), each day's in kind
 // order, the table's order within a kind.
 class GridEvents {

@@ -47,7 +47,7 @@ void frmCalendar::SelectNgay() {
     if (IndexHover < 1 || IndexHover > 42 || !ColObjLichLoad || IndexHover > ColObjLichLoad->Count()) return;
     // The grid is held here: the load below replaces it.
     const std::shared_ptr<engine::DayGrid> grid = ColObjLichLoad;
-    const engine::clsLunarCLD& cell = grid->Item(IndexHover);
+    const engine::GridDay& cell = grid->Item(IndexHover);
     if (cell.DaySC() == 0) return;
     const int16_t target = static_cast<int16_t>(IndexHover);
     if (cell.flagCurrMonth == 0) {

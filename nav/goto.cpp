@@ -31,7 +31,7 @@ int32_t TodayEra() {
 // month does, the year selector and the span following.
 void frmCalendar::GoToDay(int32_t year, int32_t month, int32_t day) {
     if (ColObjLichLoad && year == NamDCurr && month == ThangDCurr) {
-        if (const engine::clsLunarCLD* cell = ColObjLichLoad->Find(CellKey(day, month))) {
+        if (const engine::GridDay* cell = ColObjLichLoad->Find(CellKey(day, month))) {
             IndexHover = cell->IndexInColl;
             SelectNgay();
             picCalendar.SetFocus();
@@ -58,7 +58,7 @@ void frmCalendar::OnMnuKeysClick() {
 
 std::string frmCalendar::FocusDayText() const {
     if (!ColObjLichLoad || IndexFocus < 1 || IndexFocus > ColObjLichLoad->Count()) return {};
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(IndexFocus);
+    const engine::GridDay& d = ColObjLichLoad->Item(IndexFocus);
     const std::string title = DayTipTitle(d);
     if (title.empty()) return {};
     return title + "\r\n" + DayTipText(d, EventsOf(IndexFocus));

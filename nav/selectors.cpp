@@ -45,7 +45,7 @@ bool CaretAtEnd(const forms::ComboBox& cbo) { return cbo.SelStart() == static_ca
 // The grid index of the 1st of `month` in the loaded grid, or `otherwise`
 // when the grid does not hold it (a load the engine refused).
 int16_t FirstOfMonth(const frmCalendar& f, int32_t month, int16_t otherwise) {
-    const engine::clsLunarCLD* first = f.ColObjLichLoad ? f.ColObjLichLoad->Find(CellKey(1, month)) : nullptr;
+    const engine::GridDay* first = f.ColObjLichLoad ? f.ColObjLichLoad->Find(CellKey(1, month)) : nullptr;
     return first ? first->IndexInColl : otherwise;
 }
 

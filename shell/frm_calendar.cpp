@@ -279,6 +279,7 @@ void frmCalendar::InitFormLoad() {
 void frmCalendar::OnUnload(int& /*cancel*/) {
     midnight_.Stop();
     ColObjLichLoad.reset();
+    spareGrid_.reset();
     ReleaseToolTip();
     ReleaseFlatLook();
     EndApp();

@@ -101,6 +101,8 @@ public:
     int16_t nFlatCtl = 0;
     // The 42 day objects of the shown month; nullptr before preparation.
     std::shared_ptr<engine::DayGrid> ColObjLichLoad;
+    // The grid the next load fills (the one shown before the last load).
+    std::shared_ptr<engine::DayGrid> spareGrid_;
     bool flagSetNam = false;
     // True while the program itself changes the month selector's selection.
     bool flagSetThang = false;
@@ -353,8 +355,8 @@ using engine::CellKey;
 void SetUpDayTips(winsvc::clsToolTip& tip);
 // A day's tooltip: its text (two lines, then one per event of the day) and
 // its title; empty for a blank cell.
-std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents = {});
-std::string DayTipTitle(const engine::clsLunarCLD& d);
+std::string DayTipText(const engine::GridDay& d, std::span<const events::DayEvent> dayEvents = {});
+std::string DayTipTitle(const engine::GridDay& d);
 // Gives a window a thin one-pixel sunken edge in place of a client edge.
 void SetThinEdge(HWND hWnd);
 // Makes the list of a combo box drop nHeight pixels from the control's top;

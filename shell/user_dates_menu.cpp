@@ -35,7 +35,7 @@ void frmCalendar::OnMnuAddDateClick() {
     userdates::UserDate d;
     const int16_t cell = menuCell_ != 0 ? menuCell_ : IndexFocus;
     if (ColObjLichLoad && cell >= 1 && cell <= ColObjLichLoad->Count()) {
-        const engine::clsLunarCLD& day = ColObjLichLoad->Item(cell);
+        const engine::GridDay& day = ColObjLichLoad->Item(cell);
         if (day.DaySC() != 0) {
             d.calendar = userdates::Calendar::Lunar;
             d.day = day.DayLC();

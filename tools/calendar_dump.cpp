@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string FormatDate(const events::SolarDate& d) {
+std::string FormatDate(const engine::SolarDate& d) {
     return engine::FormatPad(d.year, 4) + '-' + engine::FormatPad(d.month, 2) + '-' + engine::FormatPad(d.day, 2);
 }
 
@@ -37,14 +37,14 @@ int DumpEvents(int first, int last) {
     std::string line;
     for (int y = first; y <= last; ++y) {
         for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
-            line = FormatDate(events::SolarDateOf(d.dayEra));
+            line = FormatDate(engine::SolarDateOf(d.dayEra));
             line += '\t';
             line += KindWord(d.event.kind);
             line += '\t';
             line += base::tcvn3_to_utf8(d.event.name);
             if (d.event.utcMinute != events::kNoMoment) {
                 const int32_t minute = d.event.utcMinute;
-                line += '\t' + FormatDate(events::SolarDateOf(minute / 1440 + 1));
+                line += '\t' + FormatDate(engine::SolarDateOf(minute / 1440 + 1));
                 line += 'T' + engine::FormatPad(minute % 1440 / 60, 2) + ':' + engine::FormatPad(minute % 60, 2) + 'Z';
             }
             line += '\n';

@@ -7,6 +7,7 @@
 #include "base/tcvn3.h"
 #include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
+#include "engine/yeartable.h"
 #include "events/day_events.h"
 
 namespace userdates {
@@ -121,22 +122,21 @@ std::string OccurrenceTitle(const UserDate& date, const Occurrence& occurrence) 
     return date.name + " (" + n + " năm)";
 }
 
-SolarDay GregorianOf(int32_t dayEra) noexcept {
-    // Before 1 March of the year 4 the day count runs one day ahead of the
-    // Julian Day Number (the year 4 had no leap day).
-    int64_t jdn = static_cast<int64_t>(dayEra) + engine::kJulianDayOffset;
-    if (dayEra < static_cast<int32_t>(engine::DaysFromCivil(4, 3, 1, false))) jdn -= 1;
-    // Days from 1970-01-01, then the civil date (Hinnant, "chrono-compatible
-    // low-level date algorithms", civil_from_days).
-    const int64_t z = jdn - 2440588 + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;                                   // [0, 146096]
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);            // [0, 365]
-    const int64_t mp = (5 * doy + 2) / 153;                                 // [0, 11]
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);           // [1, 31]
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);             // [1, 12]
-    return {static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), m, d};
+SolarDay GregorianOf(int32_t dayEra) noexcept { return engine::ProlepticGregorianOf(dayEra); }
+
+std::string IcsStamp(int year, int month, int day, int hour, int minute, int second) {
+    return Digits(year, 4) + Digits(month, 2) + Digits(day, 2) + "T" + Digits(hour, 2) + Digits(minute, 2) +
+           Digits(second, 2) + "Z";
+}
+
+int ExportYear(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 4) return -1;
+    int year = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        year = year * 10 + (c - '0');
+    }
+    return year >= engine::kFirstYear && year <= engine::kLastYear ? year : -1;
 }
 
 std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int firstYear, int lastYear,

@@ -52,6 +52,13 @@ std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& ta
 std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,
                            const std::vector<IcsEvent>& further, std::string_view stamp, YearTables& tables);
 
+// The DTSTAMP value of a moment in UTC ("20261214T083000Z").
+std::string IcsStamp(int year, int month, int day, int hour, int minute, int second);
+
+// A year of an export as typed or given: one to four digits naming a year of
+// the calendar (engine::kFirstYear to engine::kLastYear); -1 otherwise.
+int ExportYear(std::string_view text) noexcept;
+
 // The proleptic Gregorian date of a day count, as iCalendar counts days
 // (the calendar itself is Julian before 15 October 1582).
 SolarDay GregorianOf(int32_t dayEra) noexcept;

@@ -98,10 +98,6 @@ const YearDays& YearTables::Year(int solarYear) {
     return it->second;
 }
 
-int32_t DayEraOf(SolarDay day) noexcept {
-    return static_cast<int32_t>(engine::DaysFromCivil(day.year, day.month, day.day, IsLeapYear(day.year)));
-}
-
 std::vector<Occurrence> OccurrencesInYear(const UserDate& date, int solarYear, YearTables& tables) {
     std::vector<Occurrence> out;
     if (solarYear < kFirstYear || solarYear > kLastYear) return out;

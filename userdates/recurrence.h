@@ -12,14 +12,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/solar_days.h"
 #include "user_date.h"
 
 namespace userdates {
 
-struct SolarDay {
-    int year = 0, month = 0, day = 0;
-    friend auto operator<=>(const SolarDay&, const SolarDay&) = default;
-};
+// A solar date, the engine's one type of it.
+using SolarDay = engine::SolarDate;
 
 // One day of a solar year with its lunar date.
 struct YearDay {
@@ -89,8 +88,5 @@ struct DatedOccurrence {
 };
 std::vector<DatedOccurrence> OccurrencesInSpan(const std::vector<UserDate>& dates, SolarDay first,
                                                SolarDay last, YearTables& tables);
-
-// The day count of a solar day (1 January of the year 1 is day 1).
-int32_t DayEraOf(SolarDay day) noexcept;
 
 }  // namespace userdates

@@ -19,25 +19,22 @@ constexpr char kUsage[] =
     "  (năm từ 1 đến 2049, NĂM_ĐẦU không lớn hơn NĂM_CUỐI)";
 
 bool ParseYear(const std::wstring& text, int& year) {
-    if (text.empty() || text.size() > 4) return false;
-    year = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9') return false;
-        year = year * 10 + (c - L'0');
+    std::string ascii;
+    for (const wchar_t c : text) {
+        if (c > 0x7F) return false;
+        ascii += static_cast<char>(c);
     }
-    return year >= userdates::kFirstYear && year <= userdates::kLastYear;
-}
-
-std::string Stamp() {
-    SYSTEMTIME t;
-    GetSystemTime(&t);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04u%02u%02uT%02u%02u%02uZ", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                  t.wSecond);
-    return buffer;
+    year = userdates::ExportYear(ascii);
+    return year > 0;
 }
 
 }  // namespace
+
+std::string IcsStampNow() {
+    SYSTEMTIME t{};
+    GetSystemTime(&t);
+    return userdates::IcsStamp(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+}
 
 bool IsExportCommand(const std::vector<std::wstring>& args) { return args.size() >= 2 && args[1] == L"--export-ics"; }
 
@@ -71,7 +68,7 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
     userdates::YearTables tables;
     const std::vector<userdates::IcsEvent> further =
         festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
-    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, Stamp(), tables);
+    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, IcsStampNow(), tables);
     if (const unsigned long e = WriteFileAtomically(args[2], ics, false)) {
         say("Không ghi được tệp " + forms::WideToUtf8(args[2]) + ": " + SaveErrorReason(e, args[2]) + ".");
         return 4;

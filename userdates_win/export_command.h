@@ -18,6 +18,9 @@ bool IsExportCommand(const std::vector<std::wstring>& args);
 int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& storePath,
                      const std::function<void(const std::string&)>& say);
 
+// The DTSTAMP of an export made now (UTC).
+std::string IcsStampNow();
+
 // The command line as arguments, and messages to the console or the file
 // the error output goes to.
 std::vector<std::wstring> CommandLineArgs();

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "base/tcvn3.h"
+#include "engine/yeartable.h"
 #include "forms/platform.h"
+#include "userdates/ical.h"
 #include "winsvc/dialog_look.h"
 
 namespace userdates_win {
@@ -13,16 +15,7 @@ namespace {
 
 using base::tcvn3;
 
-int YearIn(const forms::TextBox& box) {
-    const std::string text = box.Text();
-    if (text.empty() || text.size() > 4) return -1;
-    int v = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
+int YearIn(const forms::TextBox& box) { return userdates::ExportYear(box.Text()); }
 
 }  // namespace
 
@@ -59,7 +52,7 @@ ExportDialog::ExportDialog()
     }
     const int year = forms::App().Today().Year;
     txtFirst.Text(std::to_string(year));
-    txtLast.Text(std::to_string(std::min(year + 10, 2049)));
+    txtLast.Text(std::to_string(std::min(year + 10, engine::kLastYear)));
 
     cmdExport.Caption(tcvn3(u8"&Xuất..."));
     cmdExport.Default = true;
@@ -90,7 +83,7 @@ void ExportDialog::OnExport() {
     request.firstYear = YearIn(txtFirst);
     request.lastYear = YearIn(txtLast);
     request.festivals = chkFestivals.Value();
-    const auto bad = [](int y) { return y < 1 || y > 2049; };
+    const auto bad = [](int y) { return y < engine::kFirstYear || y > engine::kLastYear; };
     if (bad(request.firstYear) || bad(request.lastYear) || request.firstYear > request.lastYear) {
         forms::App().MsgBoxEx(tcvn3(u8"Hai năm phải từ 1 đến 2049, năm đầu không sau năm cuối."),
                               forms::kExclamation, "");

@@ -8,6 +8,7 @@
 #include "forms/handles.h"
 #include "userdates/ical.h"
 #include "userdates_win/date_store.h"
+#include "userdates_win/export_command.h"
 
 namespace userdates_win {
 namespace {
@@ -34,15 +35,6 @@ int ReadReminderDays(const std::wstring& path) {
         ++digits;
     }
     return digits > 0 ? days : kDefaultReminderDays;
-}
-
-// The DTSTAMP of an export: now, in UTC.
-std::string StampNow() {
-    SYSTEMTIME t{};
-    GetSystemTime(&t);
-    char stamp[32];
-    wsprintfA(stamp, "%04u%02u%02uT%02u%02u%02uZ", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
-    return stamp;
 }
 
 class StoreBook;
@@ -121,7 +113,7 @@ public:
             request.festivals ? userdates::FestivalEvents(request.firstYear, request.lastYear, tables)
                               : std::vector<userdates::IcsEvent>();
         const std::string bytes =
-            userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, StampNow(), tables);
+            userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, IcsStampNow(), tables);
         if (const unsigned long error = WriteFileAtomically(request.path, bytes, false)) {
             message = base::tcvn3(SaveErrorMessage(error, request.path));
             return false;

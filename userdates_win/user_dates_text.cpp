@@ -35,8 +35,8 @@ std::string DateText(const UserDate& date) {
 }
 
 std::string SolarDayText(SolarDay day) {
-    const int32_t monday = userdates::DayEraOf(SolarDay{2024, 1, 1});
-    const int weekday = static_cast<int>(((userdates::DayEraOf(day) - monday) % 7 + 7) % 7);  // [0, 6], 0 Monday
+    const int32_t monday = engine::DayNumberOf(SolarDay{2024, 1, 1});
+    const int weekday = static_cast<int>(((engine::DayNumberOf(day) - monday) % 7 + 7) % 7);  // [0, 6], 0 Monday
     return U8(kWeekdays[weekday]) + " " + engine::FormatPad(day.day, 2) + "-" + engine::FormatPad(day.month, 2) +
            "-" + engine::FormatPad(day.year, 4);
 }
@@ -67,7 +67,7 @@ std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, S
                                            userdates::YearTables& tables) {
     std::vector<UpcomingDate> out;
     out.reserve(dates.size());
-    const int32_t todayEra = userdates::DayEraOf(today);
+    const int32_t todayEra = engine::DayNumberOf(today);
     for (size_t i = 0; i < dates.size(); ++i) {
         UpcomingDate u;
         u.index = i;

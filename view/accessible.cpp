@@ -27,14 +27,14 @@ constexpr long kColumns = 7;
 std::wstring Spoken(std::string_view text) { return forms::ToWide(text, forms::TextFace::Unicode); }
 
 // The day in a cell of the loaded grid; nullptr for none.
-const engine::clsLunarCLD* DayOf(const frmCalendar& f, long cell) {
+const engine::GridDay* DayOf(const frmCalendar& f, long cell) {
     if (!f.ColObjLichLoad || cell < 1 || cell > kCells || cell > f.ColObjLichLoad->Count()) return nullptr;
     return &f.ColObjLichLoad->Item(static_cast<int32_t>(cell));
 }
 
 // A cell outside the calendar's range (before 1 January 1 or after
 // 31 December 2049) holds no day.
-bool IsBlank(const engine::clsLunarCLD* d) { return !d || d->DaySC() == 0; }
+bool IsBlank(const engine::GridDay* d) { return !d || d->DaySC() == 0; }
 
 // The day grid: a table of the 42 days in grid order.  Its focus and its
 // selection are both the focus day.
@@ -53,7 +53,7 @@ public:
             return Spoken(tcvn3(u8"Tháng ") + std::to_string(f_.ThangDCurr) + tcvn3(u8" năm ") +
                           std::to_string(f_.NamDCurr));
         }
-        const engine::clsLunarCLD* d = DayOf(f_, child);
+        const engine::GridDay* d = DayOf(f_, child);
         if (IsBlank(d)) return {};
         const std::string text = DayTipText(*d);
         const size_t lineBreak = text.find("\r\n");
@@ -75,7 +75,7 @@ public:
     // What the cell's colours tell: today, or a day of the month before or
     // after the one shown.
     std::wstring Description(long child) const override {
-        const engine::clsLunarCLD* d = DayOf(f_, child);
+        const engine::GridDay* d = DayOf(f_, child);
         if (IsBlank(d)) return {};
         if (d->flagCurrMonth == 1) return Spoken(tcvn3(u8"Tháng trước"));
         if (d->flagCurrMonth == 2) return Spoken(tcvn3(u8"Tháng sau"));
@@ -211,7 +211,7 @@ public:
             gridWindow_.Notify(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
         }
         const long cell = f_.IndexFocus;
-        const engine::clsLunarCLD* d = DayOf(f_, cell);
+        const engine::GridDay* d = DayOf(f_, cell);
         const AnnouncedDay day = IsBlank(d) ? AnnouncedDay{} : AnnouncedDay{d->YearSC(), d->MonthSC(), d->DaySC()};
         const bool focused = f_.picCalendar.HasFocus();
         const bool newDay = day != day_;

@@ -33,9 +33,7 @@ std::pair<std::string, std::string> frmCalendar::BannerTexts() const {
     const engine::clsLunarCLD& d = objToday();
     const bool outside = !InCalendarYears(todayTaken_.Year);
     const forms::Date now = outside ? todayTaken_ : forms::Date{d.YearSC(), d.MonthSC(), d.DaySC()};
-    const int32_t w = outside ? engine::Weekday(engine::DaysFromCivil(now.Year, now.Month, now.Day,
-                                                                      engine::NamNhuan(static_cast<int16_t>(now.Year))))
-                              : d.thu();
+    const int32_t w = outside ? engine::Weekday(engine::DayNumberOf({now.Year, now.Month, now.Day})) : d.thu();
     std::string bold;
     if (look.BannerWeekday && w >= 1 && w <= 7) bold = WeekdayNamesFull[static_cast<size_t>(w - 1)] + " ";
     bold += engine::FormatPad(now.Day, 2);

@@ -37,7 +37,7 @@ std::string Trim(const std::string& s) {
 // a non-zero TextColor (the selected look) colours the other days.
 void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (!ValidCell(ColObjLichLoad, index)) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    const engine::GridDay& d = ColObjLichLoad->Item(index);
     if (d.DaySC() == 0) return;
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
     const view::SizeModeLook& look = view::LookOf(SizeMode);
@@ -107,7 +107,7 @@ void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
     const NgayREC& r = ListNgayREC[static_cast<size_t>(index)];
     picCalendar.FillBox(r.X1, r.Y1, r.X2, r.Y2, CellFill(index, Focused == 1));
     // Under high contrast today is not filled dark red but framed.
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    const engine::GridDay& d = ColObjLichLoad->Item(index);
     if (forms::HighContrast() && d.flagCurrMonth == 0 && r.IsToday != 0)
         picCalendar.Box(r.X1 + 1, r.Y1 + 1, r.X2 - 1, r.Y2 - 1, GetSysColor(COLOR_WINDOWTEXT));
     if (Focused == 1) DrawFocusDay(index);
@@ -116,7 +116,7 @@ void frmCalendar::FillNgay(int16_t index, uint8_t Focused) {
 // The selected look's fill is the highlight colour as the selected day's
 // yellow number reads on it.
 COLORREF frmCalendar::CellFill(int16_t index, bool selected) const {
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(index);
+    const engine::GridDay& d = ColObjLichLoad->Item(index);
     if (d.flagCurrMonth == 0 && ListNgayREC[static_cast<size_t>(index)].IsToday != 0 && !forms::HighContrast())
         return kDarkRed;
     if (selected) return forms::Readable(kYellow, forms::SystemColor(COLOR_HIGHLIGHT)).back;

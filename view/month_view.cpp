@@ -10,23 +10,25 @@ namespace shell {
 // when that is the current month.  A non-zero IndexNew is a day of that month
 // on entry and its grid index on return.  When the engine cannot build the
 // grid (it has reported why), the previous month stays loaded and IndexNew
-// becomes 0.
+// becomes 0.  Two grids take turns: a load fills the one not shown (unless
+// someone still holds it) and swaps it in, so a month change makes no grid.
 void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& IndexNew) {
     ++LoadCount;
-    std::shared_ptr<engine::DayGrid> grid;
+    if (!spareGrid_ || spareGrid_.use_count() > 1) spareGrid_ = std::make_shared<engine::DayGrid>();
+    bool loaded;
     {
         engine::clsLunarCLD first(&YearLayouts());
         first.YearSC(mNamDL);
         first.MonthSC(mThangDL);
-        grid = first.LoadIntoColl();
+        loaded = first.LoadIntoColl(*spareGrid_);
     }
-    if (!grid) {
+    if (!loaded) {
         IndexNew = 0;
         return;
     }
     NamDCurr = mNamDL;
     ThangDCurr = mThangDL;
-    ColObjLichLoad = std::move(grid);
+    std::swap(ColObjLichLoad, spareGrid_);
     LoadDayEvents();
 
     MarkToday();
@@ -42,7 +44,7 @@ void frmCalendar::LoadObjLich(int32_t mNamDL, const int32_t& mThangDL, int16_t& 
 // from its first cell that does.
 void frmCalendar::LoadDayEvents() {
     for (int i = 1; i <= ColObjLichLoad->Count(); ++i) {
-        const engine::clsLunarCLD& d = ColObjLichLoad->Item(i);
+        const engine::GridDay& d = ColObjLichLoad->Item(i);
         if (d.DaySC() == 0) continue;
         Events.Lookup(d.DayEra() - (i - 1), engine::DayGrid::kCells, DayEvents);
         return;
@@ -65,7 +67,7 @@ void frmCalendar::MarkToday() {
     if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
     const forms::Date today = forms::App().Today();
     if (today.Month != ThangDCurr || today.Year != NamDCurr) return;
-    const engine::clsLunarCLD* cell = ColObjLichLoad->Find(CellKey(today.Day, today.Month));
+    const engine::GridDay* cell = ColObjLichLoad->Find(CellKey(today.Day, today.Month));
     if (!cell) return;
     IndexToday = cell->IndexInColl;
     ListNgayREC[static_cast<size_t>(IndexToday)].IsToday = -1;

@@ -54,7 +54,7 @@ void SetUpDayTips(winsvc::clsToolTip& tip) {
 // The text of a day's tip: the lunar date with the month's length and leap
 // state and the year's name, then the names of the day and the month, then
 // a line for each event of the day ("Tết Trung Thu", "Tiết Thu phân").
-std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::DayEvent> dayEvents) {
+std::string DayTipText(const engine::GridDay& d, std::span<const events::DayEvent> dayEvents) {
     if (d.YearSC() == 0) return {};
     std::string text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
     text += engine::IsShortMonth(d.ThangDuThieu()) ? tcvn3(u8"Thiếu") : tcvn3(u8"Đủ");
@@ -70,7 +70,7 @@ std::string DayTipText(const engine::clsLunarCLD& d, std::span<const events::Day
 }
 
 // The title of a day's tip: the weekday and the solar date.
-std::string DayTipTitle(const engine::clsLunarCLD& d) {
+std::string DayTipTitle(const engine::GridDay& d) {
     if (d.YearSC() == 0) return {};
     std::string title;
     const int weekday = d.thu() - 1;
@@ -87,7 +87,7 @@ std::string DayTipTitle(const engine::clsLunarCLD& d) {
 // The tip of cell mID, over the cell's fill.  A blank cell gets an empty tip.
 void frmCalendar::FillTootipREC(int16_t mID) {
     if (!ColObjLichLoad || mID < 1 || mID > ColObjLichLoad->Count()) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(mID);
+    const engine::GridDay& d = ColObjLichLoad->Item(mID);
     const NgayREC& r = ListNgayREC[mID];
     objToolTip().SetToolTipItem(picCalendar.hWnd(), mID - 1, static_cast<int32_t>(Nearest(TinhLeftNgay(mID))),
                                 static_cast<int32_t>(Nearest(TinhTopNgay(mID))),

@@ -19,10 +19,9 @@ public:
     void AddEvents(events::GridEvents& out) const override {
         lines_.clear();
         if (dates_.empty() || out.Count() <= 0) return;
-        const events::SolarDate first = events::SolarDateOf(out.FirstDay());
-        const events::SolarDate last = events::SolarDateOf(out.FirstDay() + out.Count() - 1);
-        const auto occurrences = userdates::OccurrencesInSpan(dates_, {first.year, first.month, first.day},
-                                                              {last.year, last.month, last.day}, tables_);
+        const engine::SolarDate first = engine::SolarDateOf(out.FirstDay());
+        const engine::SolarDate last = engine::SolarDateOf(out.FirstDay() + out.Count() - 1);
+        const auto occurrences = userdates::OccurrencesInSpan(dates_, first, last, tables_);
         lines_.reserve(occurrences.size());  // the names below point into it
         for (const userdates::DatedOccurrence& o : occurrences)
             lines_.push_back(base::tcvn3(userdates_win::OccurrenceLine(dates_[o.date], o.occurrence.count)));

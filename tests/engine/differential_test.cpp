@@ -11,7 +11,9 @@ using namespace enginetest;
 namespace {
 
 // Every field a day object shows, against the reference day.
-testing::AssertionResult SameDay(const engine::clsLunarCLD& c, const RefDay& r) {
+// A day object or a cell of a grid.
+template <class Day>
+testing::AssertionResult SameDay(const Day& c, const RefDay& r) {
     auto differs = [&](const char* field, const auto& got, const auto& want) {
         return testing::AssertionFailure() << field << ": engine " << got << ", reference " << want;
     };
@@ -90,7 +92,7 @@ TEST_P(Differential, EveryCellOfEveryGridMatchesTheReferenceGrid) {
             const auto ref = ReferenceGrid(y, m);
             const engine::MonthLayout* checkedLayout = nullptr;
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD& c = grid->Item(i);
+                const engine::GridDay& c = grid->Item(i);
                 const RefCell& r = ref[static_cast<size_t>(i - 1)];
                 const std::string where = std::to_string(y) + "-" + std::to_string(m) + " cell " + std::to_string(i);
                 ASSERT_EQ(grid->Key(i), r.key) << where;

@@ -73,7 +73,7 @@ TEST(SolarTerms, EveryYearRunsOnWithoutGaps) {
                 ASSERT_GE(t.utcMinute - previousMinute, 14 * 1440) << y;
                 ASSERT_LE(t.utcMinute - previousMinute, 17 * 1440) << y;
             }
-            ASSERT_EQ(events::SolarDateOf(t.dayEra).year, y);
+            ASSERT_EQ(engine::SolarDateOf(t.dayEra).year, y);
             ASSERT_EQ(t.dayEra, events::LocalDayOf(t.utcMinute));
             previousDegrees = t.degrees;
             previousMinute = t.utcMinute;
@@ -233,7 +233,7 @@ TEST(GridEvents, LookupAcrossYearsWithAnotherSource) {
 TEST(SolarDates, DayCountRoundTrips) {
     for (const auto& [y, m, d] : {std::tuple{1, 1, 1}, {4, 3, 1}, {1582, 10, 4}, {1582, 10, 15}, {1900, 2, 28},
                                   {2000, 2, 29}, {2049, 12, 31}}) {
-        const events::SolarDate s = events::SolarDateOf(Day(y, m, d));
+        const engine::SolarDate s = engine::SolarDateOf(Day(y, m, d));
         EXPECT_EQ(std::tuple(s.year, s.month, s.day), std::tuple(y, m, d));
     }
     EXPECT_EQ(Day(1582, 10, 15) - Day(1582, 10, 4), 1);

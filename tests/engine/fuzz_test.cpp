@@ -104,7 +104,7 @@ TEST(Fuzz, LunarToSolarAndGridsOnArbitraryRecordsNeverCrash) {
         ++grids;
         ASSERT_EQ(grid->Count(), 42);
         for (int k = 1; k <= 42; ++k) {
-            const engine::clsLunarCLD& c = grid->Item(k);
+            const engine::GridDay& c = grid->Item(k);
             ASSERT_TRUE(c.IndexInColl == k || (c.IndexInColl == 0 && c.YearSC() == 0)) << k;
         }
     }

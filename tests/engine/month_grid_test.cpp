@@ -62,7 +62,7 @@ TEST(MonthGrid, EveryGridHoldsItsInvariants) {
             int front = 0, shown = 0;
             const engine::MonthLayout* sharedLayout = g.Find(Key(1, m))->ColMonthLC().get();
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD& c = g.Item(i);
+                const engine::GridDay& c = g.Item(i);
                 const std::string where = std::to_string(y) + "-" + std::to_string(m) + " cell " + std::to_string(i);
                 if (c.YearSC() == 0) {  // blank cell at the ends of the calendar
                     ASSERT_TRUE((y == 1 && m == 1 && c.IndexInColl == 0) || (y == 2049 && m == 12)) << where;

@@ -63,6 +63,25 @@ TEST(DayEra, WholeRangeIsContinuousAndMatchesJulianDayNumbers) {
     EXPECT_EQ(checked, 748383);
 }
 
+// The day count and the date, both ways, for every day of the range: the
+// date of day n is the n-th label the calendar walks through (AllDays, made
+// by stepping through the months), and its day count is n again.  Around the
+// range the conversion still runs on without a gap.
+TEST(SolarDateOf, EveryDayOfTheRangeRoundTrips) {
+    int32_t n = 0;
+    for (const SolarDate& s : AllDays()) {
+        ++n;
+        const engine::SolarDate want{s.y, s.m, s.d};
+        ASSERT_EQ(engine::SolarDateOf(n), want) << n;
+        ASSERT_EQ(engine::DayNumberOf(want), n) << s.y << "-" << s.m << "-" << s.d;
+    }
+    EXPECT_EQ(n, 748383);
+    EXPECT_EQ(engine::SolarDateOf(n + 1), (engine::SolarDate{2050, 1, 1}));
+    EXPECT_EQ(engine::SolarDateOf(0), (engine::SolarDate{0, 12, 31}));
+    EXPECT_EQ(engine::YearStartDay(1583) - engine::YearStartDay(1582), 355);
+    EXPECT_EQ(engine::YearStartDay(5) - engine::YearStartDay(4), 365) << "the year 4 has no leap day";
+}
+
 TEST(DaySC, SettingTheDayAgainRecomputesFromTheStoredYearAndMonth) {
     engine::clsLunarCLD day = Day(2026, 3, 1);
     day.MonthSC(2);  // alone, changes nothing derived

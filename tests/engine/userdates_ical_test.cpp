@@ -246,7 +246,7 @@ TEST(UserDatesIcal, UidsStayFromOneExportToTheNext) {
 TEST(UserDatesIcal, FoldsAt75OctetsAndEscapes) {
     IcsEvent e;
     e.uid = "u";
-    e.dayEra = DayEraOf({2024, 3, 19});
+    e.dayEra = engine::DayNumberOf({2024, 3, 19});
     // A backslash before an n stays a backslash.
     e.summary = "a,b;c\\d\\n\ne\r\nf" + Vietnamese200();
     const std::string ics = WriteCalendar({e}, "20261214T000000Z");
@@ -274,7 +274,7 @@ TEST(UserDatesIcal, GregorianDaysForIcalendar) {
         {{200, 2, 28}, {200, 2, 27}},
         {{100, 3, 1}, {100, 2, 28}},
     };
-    for (const auto& [calendar, gregorian] : cases) EXPECT_EQ(GregorianOf(DayEraOf(calendar)), gregorian) << calendar.year;
+    for (const auto& [calendar, gregorian] : cases) EXPECT_EQ(GregorianOf(engine::DayNumberOf(calendar)), gregorian) << calendar.year;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(UserDatesRecurrence, NextOccurrenceFollowsTheRules) {
         if (!next) continue;
         EXPECT_EQ(next->on, *c.expected);
         EXPECT_EQ(next->count, c.count);
-        EXPECT_EQ(next->dayEra, DayEraOf(next->on));
+        EXPECT_EQ(next->dayEra, engine::DayNumberOf(next->on));
     }
 }
 
@@ -95,7 +95,7 @@ TEST(UserDatesRecurrence, SolarDatesAndTheLostDaysOf1582) {
     EXPECT_EQ(oct15[0].dayEra, OccurrencesInYear(Solar(4, 10), 1582, tables)[0].dayEra + 1);
     const std::vector<Occurrence> dec31 = OccurrencesInYear(Solar(31, 12), 1582, tables);
     ASSERT_EQ(dec31.size(), 1u);
-    EXPECT_EQ(dec31[0].dayEra, DayEraOf({1582, 12, 31}));
+    EXPECT_EQ(dec31[0].dayEra, engine::DayNumberOf({1582, 12, 31}));
 }
 
 TEST(UserDatesRecurrence, ManyDatesInASpanComeInDayOrder) {

@@ -110,6 +110,40 @@ TEST(YearCache, KeepsOnlyTheYearsUsedLastAndMakesAnOlderOneAgain) {
     EXPECT_EQ(again.DayLC(), first.DayLC());
     EXPECT_EQ(again.MonthCC(), first.MonthCC());
     EXPECT_EQ(cache.Count(), engine::YearCache::kDefaultCapacity);
+
+    // Used last, not laid out last: 2000 was laid out first but used again
+    // after 2001 and 2002, so 2001 is the one a fourth year pushes out.
+    engine::YearCache three(3);
+    for (int y : {2000, 2001, 2002, 2000, 2003}) (void)Day(y, 6, 15, &three);
+    EXPECT_TRUE(three.Holds(2000));
+    EXPECT_FALSE(three.Holds(2001));
+    EXPECT_TRUE(three.Holds(2002));
+    EXPECT_TRUE(three.Holds(2003));
+    // A grid uses its year at every cell; a day reading 2002 counts as a use.
+    (void)Day(2002, 1, 1, &three);
+    (void)Day(2004, 6, 15, &three);
+    EXPECT_EQ(three.Count(), 3);
+    EXPECT_FALSE(three.Holds(2000));
+    EXPECT_TRUE(three.Holds(2002));
+}
+
+// The shown year is read at every load while the user looks at one other
+// year after another: it is laid out once and stays, the others pass.
+TEST(YearCache, AYearUsedAllTheTimeStaysWhileOthersComeAndGo) {
+    engine::YearCache cache(4);
+    const engine::clsLunarCLD shown = Day(2026, 2, 17, &cache);
+    const engine::MonthLayout* layout = shown.ColMonthLC().get();
+    for (int y = 1900; y <= 2049; ++y) {
+        if (y == 2026) continue;
+        ASSERT_EQ(Day(y, 3, 1, &cache).DayLC(), Day(y, 3, 1).DayLC()) << y;
+        const engine::clsLunarCLD again = Day(2026, 2, 17, &cache);
+        ASSERT_EQ(again.ColMonthLC().get(), layout) << "2026 laid out again after " << y;
+        ASSERT_EQ(again.DayLC(), 1);
+        ASSERT_TRUE(cache.Holds(2026));
+        ASSERT_LE(cache.Count(), 4);
+    }
+    EXPECT_TRUE(cache.Holds(2049) && cache.Holds(2048) && cache.Holds(2047));
+    EXPECT_FALSE(cache.Holds(2046));
 }
 
 // Grids across a year's turn in a cache of two years: every cell as the
@@ -126,7 +160,7 @@ TEST(YearCache, AGridIsRightInACacheOfTwoYears) {
             const auto grid = shown.LoadIntoColl(), want = plain.LoadIntoColl();
             ASSERT_TRUE(grid && want) << y << "-" << m;
             for (int i = 1; i <= 42; ++i) {
-                const engine::clsLunarCLD &a = grid->Item(i), &b = want->Item(i);
+                const engine::GridDay& a = grid->Item(i), &b = want->Item(i);
                 EXPECT_EQ(a.DaySC(), b.DaySC()) << y << "-" << m << " cell " << i;
                 EXPECT_EQ(a.DayLC(), b.DayLC()) << y << "-" << m << " cell " << i;
                 EXPECT_EQ(a.MonthLC(), b.MonthLC()) << y << "-" << m << " cell " << i;

@@ -261,7 +261,7 @@ TEST_F(ScreenTextModes, CellWithAMonthNameAndItsMarks) {
     ForEachModeWidth([&](int mode, const std::string& where) {
         const view::SizeModeLook& look = view::LookOf(mode);
         const int index = form->ColObjLichLoad->Find(shell::CellKey(22, 3))->IndexInColl;
-        const engine::clsLunarCLD& day = form->ColObjLichLoad->Item(index);
+        const engine::GridDay& day = form->ColObjLichLoad->Item(index);
         ASSERT_EQ(day.DayLC(), 1);
         ASSERT_TRUE(day.ICRMonthLC());
         const shell::NgayREC& r = Rec(index);

@@ -65,7 +65,7 @@ TEST_F(DayTooltips, LengthAndLeapMarks) {
     Show(2026, 12);  // lunar month 11 of 2026 is full
     int full = 0;
     for (int i = 1; i <= 42 && !full; ++i) {
-        const engine::clsLunarCLD& d = form->ColObjLichLoad->Item(i);
+        const engine::GridDay& d = form->ColObjLichLoad->Item(i);
         if (d.ThangDuThieu() == "d" && !d.ICRMonthLC()) full = i;
     }
     ASSERT_NE(full, 0);
