@@ -82,6 +82,16 @@ TextColors Readable(Color text, Color back) {
     return {base::NearestReadable(classicText, classicBack), classicBack};
 }
 
+TextColors ReadableOn(Color text, Color back) {
+    const COLORREF b = ToColorRef(back);
+    if (HighContrast()) {
+        const bool face = back == SystemColor(COLOR_BTNFACE) || back == SystemColor(COLOR_3DFACE);
+        return {GetSysColor(face ? COLOR_BTNTEXT : COLOR_WINDOWTEXT), b};
+    }
+    const COLORREF t = ToColorRef(text);
+    return {base::Reads(t, b) ? t : base::NearestReadable(t, b), b};
+}
+
 COLORREF Surface(Color c, int highContrastIndex) {
     return HighContrast() ? GetSysColor(highContrastIndex) : ToColorRef(c);
 }
