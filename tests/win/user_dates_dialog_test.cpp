@@ -275,6 +275,34 @@ TEST_F(UserDatesDialogTest, ANewDateStartsAsALunarGioAndSwitchingTheCalendarConv
     EXPECT_TRUE(book.stored.empty());
 }
 
+// As in Windows' dialogs, the list shows its selected row while the focus is
+// on a button; the "Còn" column does not repeat its heading.
+TEST_F(UserDatesDialogTest, TheSelectedRowShowsWhileTheFocusIsElsewhere) {
+    book.stored = {Date("A", Calendar::Solar, 10, 6), Date("B", Calendar::Solar, 20, 6)};
+    userdates_win::UserDatesDialog dialog(book);
+    dialog.Show();
+    dialog.lstDates.ListIndex(0);
+    dialog.cmdClose.SetFocus();
+    Pump();
+    const HWND list = dialog.lstDates.hWnd();
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump();
+    const auto highlighted = [&](int row) {
+        RECT r{};
+        r.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        HDC dc = GetDC(list);
+        int n = 0, all = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 2; x < r.right - 2; x += 2, ++all) n += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+        ReleaseDC(list, dc);
+        return all > 0 ? n * 100 / all : 0;
+    };
+    EXPECT_GE(highlighted(0), 50) << "the selected row, per cent of its pixels in the highlight colour";
+    EXPECT_EQ(highlighted(1), 0);
+    EXPECT_EQ(dialog.lstDates.Cell(0, 3), U8(u8"2 ngày"));
+}
+
 TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDialog) {
     book.stored = {Date("A", Calendar::Solar, 1, 7)};
     book.refuse = true;
