@@ -85,8 +85,7 @@ TextColors Readable(Color text, Color back) {
 TextColors ReadableOn(Color text, Color back) {
     const COLORREF b = ToColorRef(back);
     if (HighContrast()) {
-        const bool face = back == SystemColor(COLOR_BTNFACE) || back == SystemColor(COLOR_3DFACE);
-        return {GetSysColor(face ? COLOR_BTNTEXT : COLOR_WINDOWTEXT), b};
+        return {GetSysColor(back == SystemColor(COLOR_BTNFACE) ? COLOR_BTNTEXT : COLOR_WINDOWTEXT), b};
     }
     const COLORREF t = ToColorRef(text);
     return {base::Reads(t, b) ? t : base::NearestReadable(t, b), b};

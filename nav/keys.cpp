@@ -49,7 +49,7 @@ bool StepDay(frmCalendar& f, int key, int) {
     const int step = key == VK_LEFT ? -1 : key == VK_UP ? -7 : key == VK_RIGHT ? 1 : 7;
     const int to = f.IndexFocus + step;
     if (to >= 1 && to <= 42) {
-        f.IndexHover = static_cast<int16_t>(to);
+        f.IndexHover = to;
         f.SelectNgay();
     }
     return true;
