@@ -128,6 +128,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME e2e_user_dates COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/user_dates.sh $<TARGET_FILE:oskadel>
                                             $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(e2e_user_dates PROPERTIES TIMEOUT 400 RESOURCE_LOCK display)
+
+  # The dialogs' keys with real input: Enter on the focused button, Tab into
+  # a full field, a new date's calendar, and the keys list.
+  add_test(NAME e2e_dialog_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/dialog_keys.sh $<TARGET_FILE:oskadel>
+                                             $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e_dialog_keys PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

@@ -2,25 +2,18 @@
 // when the program sets a different value.
 #pragma once
 
-#include <string>
-
-#include "forms/control.h"
+#include "forms/button.h"
 
 namespace forms {
 
-class CheckBox : public WindowControl {
+class CheckBox : public ButtonWindow {
 public:
     explicit CheckBox(Container& parent, const FontDesc* font = nullptr);
 
     const char* TypeName() const override { return "CheckBox"; }
 
-    std::string Caption() const;
-    void Caption(const std::string& text);
     bool Value() const;
     void Value(bool checked);
-
-protected:
-    bool OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
 }  // namespace forms

@@ -82,6 +82,15 @@ TextColors Readable(Color text, Color back) {
     return {base::NearestReadable(classicText, classicBack), classicBack};
 }
 
+TextColors ReadableOn(Color text, Color back) {
+    const COLORREF b = ToColorRef(back);
+    if (HighContrast()) {
+        return {GetSysColor(back == SystemColor(COLOR_BTNFACE) ? COLOR_BTNTEXT : COLOR_WINDOWTEXT), b};
+    }
+    const COLORREF t = ToColorRef(text);
+    return {base::Reads(t, b) ? t : base::NearestReadable(t, b), b};
+}
+
 COLORREF Surface(Color c, int highContrastIndex) {
     return HighContrast() ? GetSysColor(highContrastIndex) : ToColorRef(c);
 }

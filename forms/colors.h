@@ -22,6 +22,13 @@ struct TextColors {
 // does.  Whoever fills the text's ground fills it with `back`.
 TextColors Readable(Color text, Color back);
 
+// A text on a surface that keeps the running scheme's colour (the face of a
+// dialog, its labels and boxes on it): the ground is always `back`, under
+// high contrast too, and the text is the scheme's text colour for that
+// ground under high contrast, else `text` or the nearest colour of its hue
+// that reads on it.
+TextColors ReadableOn(Color text, Color back);
+
 // The colour a surface or line other than text is drawn in: `c`, or under
 // high contrast the user's system colour `highContrastIndex`.
 COLORREF Surface(Color c, int highContrastIndex);

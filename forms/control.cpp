@@ -350,7 +350,8 @@ bool WindowControl::RouteKeyDown(HWND hwnd, WPARAM& vk) {
         KeyDown(code, shift);
         if (!IsWindow(hwnd) || code == 0) return false;
     }
-    if (form && (code == VK_ESCAPE || code == VK_RETURN) && form->ClickDialogButton(code == VK_ESCAPE)) return false;
+    if (form && code == VK_ESCAPE && form->ClickDialogButton(true)) return false;
+    if (form && code == VK_RETURN && form->PressEnter(hwnd)) return false;
     vk = static_cast<WPARAM>(code);
     return true;
 }
@@ -429,7 +430,12 @@ bool WindowControl::OnReflect(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) 
             // The colours are decided at every paint, so a change of the
             // system's scheme shows at the next one.
             HDC dc = reinterpret_cast<HDC>(wParam);
-            const TextColors colors = Readable(foreColor_, backColor_);
+            // A control on its form's own ground (a dialog's labels and
+            // boxes) keeps that ground: the dialog is one surface in the
+            // scheme's colours.
+            const Form* form = OwnerForm();
+            const bool onFormFace = form && Parent() == form && backColor_ == form->BackColor();
+            const TextColors colors = onFormFace ? ReadableOn(foreColor_, backColor_) : Readable(foreColor_, backColor_);
             SetTextColor(dc, colors.text);
             SetBkColor(dc, colors.back);
             if (!backBrush_ || brushColor_ != colors.back) {

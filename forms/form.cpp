@@ -266,7 +266,7 @@ void Form::TabFocus(bool backward) {
         const int i = ((backward ? current - step : current + step) % n + n) % n;
         WindowControl* c = tabOrder_[static_cast<size_t>(i)];
         if (c->TabStop && c->hWnd() && ShownInForm(c->hWnd(), hWnd()) && IsWindowEnabled(c->hWnd())) {
-            c->SetFocus();
+            FocusFromKeyboard(*c);
             return;
         }
     }
@@ -293,15 +293,49 @@ bool Form::PreviewKeyPress(int& keyAscii) {
     return keyAscii != 0 && IsWindow(self);
 }
 
+// As Windows' dialog manager does: an edit field that takes the focus from
+// Tab or its label's access key has its whole text selected (a click places
+// the caret instead), so that typing replaces what it holds.
+void Form::FocusFromKeyboard(WindowControl& c) {
+    c.SetFocus();
+    HWND h = GetFocus();
+    if (h && c.HasFocus() && (SendMessageW(h, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+        SendMessageW(h, EM_SETSEL, 0, -1);
+}
+
 bool Form::ClickDialogButton(bool cancel) {
+    if (!cancel) return PressEnter(GetFocus());
     for (WindowControl* c : tabOrder_) {
         auto* b = dynamic_cast<Button*>(c);
-        if (b && (cancel ? b->Cancel : b->Default) && b->Enabled()) {
+        if (b && b->Cancel && b->Enabled()) {
             if (b->Click) b->Click();
             return true;
         }
     }
     return false;
+}
+
+Button* Form::ButtonWithId(int id) const {
+    for (WindowControl* c : tabOrder_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->hWnd() && GetDlgCtrlID(b->hWnd()) == id) return b;
+    return nullptr;
+}
+
+// The rule of Windows' dialog manager: a push button with the focus (it says
+// so to WM_GETDLGCODE) is the one Enter presses; elsewhere Enter presses the
+// dialog's default button, if it has one and it is enabled.
+bool Form::PressEnter(HWND focus) {
+    Button* pressed = nullptr;
+    if (focus && IsChild(hWnd(), focus) &&
+        (SendMessageW(focus, WM_GETDLGCODE, VK_RETURN, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        pressed = ButtonWithId(GetDlgCtrlID(focus));
+    if (!pressed) {
+        const LRESULT def = SendMessageW(hWnd(), DM_GETDEFID, 0, 0);
+        if (HIWORD(def) == DC_HASDEFID) pressed = ButtonWithId(LOWORD(def));
+    }
+    if (!pressed || !pressed->Enabled()) return false;
+    if (pressed->Click) pressed->Click();
+    return true;
 }
 
 namespace {
@@ -348,7 +382,7 @@ bool Form::AccessKey(wchar_t key) {
         for (size_t step = 1; step < n; ++step) {
             WindowControl* next = tabOrder_[(i + step) % n];
             if (CanTakeFocus(next, hWnd())) {
-                next->SetFocus();
+                FocusFromKeyboard(*next);
                 return true;
             }
         }
@@ -420,6 +454,16 @@ LRESULT Form::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARA
                 return 0;
             }
             break;
+        case DM_GETDEFID:
+            for (WindowControl* c : tabOrder_)
+                if (auto* b = dynamic_cast<Button*>(c); b && b->Default && b->hWnd())
+                    return MAKELRESULT(GetDlgCtrlID(b->hWnd()), DC_HASDEFID);
+            return 0;
+        case DM_SETDEFID:
+            for (WindowControl* c : tabOrder_)
+                if (auto* b = dynamic_cast<Button*>(c); b && b->hWnd())
+                    b->Default = GetDlgCtrlID(b->hWnd()) == static_cast<int>(wParam);
+            return TRUE;
         case WM_TIMECHANGE:
             if (TimeChange) TimeChange();
             return 0;

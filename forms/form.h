@@ -91,7 +91,8 @@ public:
     HWND ActiveControl() const noexcept { return activeControl_; }
     void ActiveControl(HWND h) noexcept { activeControl_ = h; }
 
-    // Moves the focus to the next (or previous) control in tab order.
+    // Moves the focus to the next (or previous) control in tab order; a
+    // field reached this way has its whole text selected.
     void TabFocus(bool backward);
     // The windowed controls of the form in tab order.
     const std::vector<WindowControl*>& TabOrder() const noexcept { return tabOrder_; }
@@ -105,9 +106,11 @@ public:
     bool PreviewKeyDown(int& keyCode, int shift);
     bool PreviewKeyUp(int& keyCode, int shift);
     bool PreviewKeyPress(int& keyAscii);
-    // Clicks the form's cancel button (Escape) or default button (Enter);
-    // returns true when there was one.
+    // Escape clicks the form's cancel button; Enter clicks the push button
+    // that has the focus, or else the default button the form names to the
+    // dialog manager (DM_GETDEFID).  Returns true when a button was clicked.
     bool ClickDialogButton(bool cancel);
+    bool PressEnter(HWND focus);
     // Alt and a letter: the control whose caption marks that letter with "&"
     // takes it.  A label hands the focus to the next control in tab order
     // that can take it (the field it names); a button takes the focus and
@@ -131,6 +134,11 @@ protected:
 
 private:
     friend void UnloadForm(Form& form);
+
+    // The button whose control id is `id` (DM_GETDEFID's answer), or null.
+    class Button* ButtonWithId(int id) const;
+    // The focus goes to a control from the keyboard (Tab, an access key).
+    static void FocusFromKeyboard(WindowControl& c);
 
     // Takes the DPI of the monitor the window is on, at its first showing.
     void TakeWindowDpi();

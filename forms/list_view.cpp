@@ -146,6 +146,22 @@ bool ListView::OnReflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result
         case LVN_ODFINDITEMW:
             result = FindRow(*reinterpret_cast<const NMLVFINDITEMW*>(lParam));
             return true;
+        case NM_CUSTOMDRAW: {
+            // The selected row shows in the highlight colours while the
+            // focus is elsewhere too (the control's own unfocused look is
+            // the button face, which some schemes make as light as the list).
+            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
+            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+                result = CDRF_NOTIFYITEMDRAW;
+            } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && GetFocus() != hWnd() &&
+                       CallProc(hWnd(), LVM_GETITEMSTATE, draw->nmcd.dwItemSpec, LVIS_SELECTED)) {
+                draw->nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
+                draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+                draw->clrTextBk = GetSysColor(COLOR_HIGHLIGHT);
+                result = CDRF_NEWFONT;
+            }
+            return true;
+        }
         case NM_DBLCLK: {
             const auto* act = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
             if (act->iItem >= 0 && DblClick) DblClick();

@@ -20,7 +20,8 @@ void MenuItem::Enabled(bool v) {
 
 Menu::Menu(std::string caption) : caption_(std::move(caption)), menu_(CreatePopupMenu()) {}
 
-MenuItem& Menu::Add(const std::string& caption) {
+MenuItem& Menu::Add(const std::string& caption, bool startsGroup) {
+    if (startsGroup && !items_.empty()) AppendMenuW(menu_.get(), MF_SEPARATOR, 0, nullptr);
     const UINT id = NextMenuId();
     AppendMenuW(menu_.get(), MF_STRING, id, ToWide(caption, TextFace::Unicode).c_str());
     items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(menu_.get(), id, caption)));

@@ -44,7 +44,9 @@ public:
     // pop-up menu only.
     bool Visible() const noexcept { return false; }
 
-    MenuItem& Add(const std::string& caption);
+    // Appends an entry; one that starts a group of entries has a separator
+    // line above it (none at the top of the menu).
+    MenuItem& Add(const std::string& caption, bool startsGroup = false);
     int Count() const noexcept { return static_cast<int>(items_.size()); }
     MenuItem& Item(int index) { return *items_.at(static_cast<size_t>(index)); }
 

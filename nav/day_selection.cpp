@@ -1,11 +1,12 @@
 // The focus day: moved by the arrow keys, chosen by a click, repainted when
 // the grid gets the focus, and set to today by a click on the date banner.
-// Choosing a day of the previous or next month loads that month; the page
-// keys, Home and End step the selectors; Escape closes the window.
+// Choosing a day of the previous or next month loads that month.  The keys
+// themselves are in nav/keys.cpp.
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
 #include "forms/platform.h"
+#include "nav/keys.h"
 #include "nav/modlibrary.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
@@ -15,19 +16,6 @@ namespace shell {
 namespace {
 
 constexpr double kSelectedText = 65535;  // yellow numbers of the focus day
-
-// Selects the entry `step` places after the selected one (before it for a
-// negative step), wrapping around the list.  With no entry selected, the
-// first entry is the next one and the last entry the previous one.
-void StepList(forms::ComboBox& cbo, int step) {
-    const int count = cbo.ListCount();
-    if (count == 0) return;
-    const int at = cbo.ListIndex();
-    int next;
-    if (step > 0) next = at < 0 || at >= count - 1 ? 0 : at + 1;
-    else next = at <= 0 ? count - 1 : at - 1;
-    cbo.ListIndex(next);
-}
 
 // What a click on the banner says on a day past the calendar's years.
 std::string OutsideCalendarMessage(const forms::Date& today) {
@@ -95,74 +83,12 @@ void frmCalendar::ShowFocusDay() {
     PrintNgay(IndexFocus, kSelectedText);
 }
 
-// The grid's keys, seen before the grid itself (key preview); keys typed in
-// the selectors and the span boxes are theirs.  The page keys step the month
-// (with Shift alone, the year) within the list, wrapping around; Home selects
-// the last entry and End the first.
+// The window's keys, seen before the focused control (key preview): the
+// grid's only while the grid has the focus, the others from anywhere; keys
+// typed in the selectors and the span boxes are theirs.  Which key does what
+// is the table in nav/keys.cpp.
 void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
-    // Ctrl+G, F1 and Ctrl+K open their dialogs from anywhere in the window.
-    if ((KeyCode == 'G' && Shift == forms::kCtrlMask) || (KeyCode == VK_F1 && Shift == 0) ||
-        (KeyCode == 'K' && Shift == forms::kCtrlMask)) {
-        const int key = KeyCode;
-        KeyCode = 0;
-        if (key == 'G') OnMnuGoToClick();
-        else if (key == 'K') OnMnuUserDatesClick();
-        else OnMnuKeysClick();
-        return;
-    }
-    // Escape first takes the reminder away, if it shows.
-    if (KeyCode == VK_ESCAPE && DismissReminder()) {
-        KeyCode = 0;
-        return;
-    }
-    if (flagFocus == 0) return;
-    if (KeyCode == 'C' && Shift == forms::kCtrlMask) {
-        KeyCode = 0;
-        CopyFocusDay();
-        return;
-    }
-    forms::ComboBox& list = Shift == forms::kShiftMask ? cboNam : cboThang;
-    switch (KeyCode) {
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN: {
-            // The arrows never leave the 42 cells.
-            const int step = KeyCode == VK_LEFT ? -1 : KeyCode == VK_UP ? -7 : KeyCode == VK_RIGHT ? 1 : 7;
-            const int to = IndexFocus + step;
-            if (to >= 1 && to <= 42) {
-                IndexHover = to;
-                SelectNgay();
-            }
-            return;
-        }
-        case VK_NEXT:
-            StepList(list, -1);
-            break;
-        case VK_PRIOR:
-            StepList(list, +1);
-            break;
-        case VK_HOME:
-            if (list.ListCount() > 0) list.ListIndex(list.ListCount() - 1);
-            break;
-        case VK_END:
-            if (list.ListCount() > 0) list.ListIndex(0);
-            break;
-        case VK_ESCAPE:
-            // A held Escape that has just closed a dialog goes on repeating
-            // into the grid: only a fresh press closes the window.
-            KeyCode = 0;
-            if (!forms::KeyRepeats()) forms::UnloadForm(*this);
-            return;
-        case VK_INSERT:
-            KeyCode = 0;
-            OnMnuAddDateClick();
-            return;
-        default:
-            return;
-    }
-    // The selection reaction has loaded and drawn the month, all cells plain.
-    ShowFocusDay();
+    if (nav::DispatchKey(*this, KeyCode, Shift, flagFocus != 0)) KeyCode = 0;
 }
 
 // Getting the focus repaints the focus day, now with its dotted frame.

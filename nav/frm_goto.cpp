@@ -8,21 +8,13 @@
 #include "forms/text.h"
 #include "shell/start.h"
 #include "winsvc/accessible.h"
+#include "winsvc/dialog_look.h"
 
 namespace nav {
 namespace {
 
 using base::tcvn3;
 using engine::FormatPad;
-
-// Tahoma has every Vietnamese letter: the fields take and show real Unicode,
-// and a screen reader reads the labels as they are written.
-forms::FontDesc DialogFont() {
-    forms::FontDesc f;
-    f.Name = "Tahoma";
-    f.Size = 9;
-    return f;
-}
 
 constexpr forms::Color kMessageRed = 0x00000080;
 
@@ -51,10 +43,10 @@ frmGoTo::frmGoTo(int32_t todayEra)
       cmdClose(*this),
       todayEra_(todayEra),
       reading_(engine::ReadSolarDate("")) {
+    // The dialogs' face has every Vietnamese letter: the fields take and show
+    // real Unicode, and a screen reader reads the labels as they are written.
+    winsvc::ApplyDialogLook(*this);
     Caption(tcvn3(u8"Đến ngày"));
-    Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
-    const forms::FontDesc font = DialogFont();
-    Font(font);
     ClientSize(6600, 2550);
 
     // Each field follows its label in the tab order, so that the label's
@@ -69,10 +61,7 @@ frmGoTo::frmGoTo(int32_t todayEra)
         {lblResult, 180, 1080, 6240, 480}, {lblDays, 180, 1590, 6240, 255},  {cmdGo, 3840, 2010, 1215, 375},
         {cmdClose, 5205, 2010, 1215, 375},
     };
-    for (const Place& p : places) {
-        p.control.Font(font);
-        p.control.Move(p.left, p.top, p.width, p.height);
-    }
+    for (const Place& p : places) p.control.Move(p.left, p.top, p.width, p.height);
     lblSolar.Caption(tcvn3(u8"&Dương lịch:"));
     lblSolarHint.Caption(tcvn3(u8"ngày-tháng-năm"));
     lblLunar.Caption(tcvn3(u8"Âm &lịch:"));

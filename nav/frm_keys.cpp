@@ -1,93 +1,107 @@
 #include "nav/frm_keys.h"
 
-#include <algorithm>
-
 #include "base/tcvn3.h"
-#include "forms/fonts.h"
+#include "events/festivals.h"
+#include "forms/units.h"
+#include "view/event_marks.h"
+#include "winsvc/dialog_look.h"
 
 namespace nav {
 namespace {
 
 using base::tcvn3;
 
-// Tahoma has every Vietnamese letter in its regular face (not in every bold
-// one): the headings stand out by their place, left of the keys.
-forms::FontDesc ListFont() {
-    forms::FontDesc f;
-    f.Name = "Tahoma";
-    f.Size = 9;
-    return f;
-}
-
 // Twips of the list's layout.
 constexpr double kMargin = 180;
-constexpr double kLineHeight = 255;
+constexpr double kLineHeight = 225;
 constexpr double kKeysWidth = 2760;
 constexpr double kDoesWidth = 4560;
 constexpr double kIndent = 120;
 
-}  // namespace
+// What each kind of event's mark means, in kind order.
+constexpr const char8_t* kMarkMeanings[events::kEventKinds] = {
+    u8"Ngày nghỉ lễ",
+    u8"Ngày lễ, tết, ngày kỷ niệm",
+    u8"Tiết khí",
+    u8"Ngày giỗ, ngày kỷ niệm của bạn (Ctrl+K)",
+};
 
-const std::vector<KeyLine>& KeyLines() {
-    static const std::vector<KeyLine> lines = {
-        {"", tcvn3(u8"Lưới ngày")},
-        {tcvn3(u8"Mũi tên"), tcvn3(u8"Sang ngày bên cạnh")},
-        {"Page Up / Page Down", tcvn3(u8"Tháng sau / tháng trước")},
-        {"Shift+Page Up / Page Down", tcvn3(u8"Năm sau / năm trước trong danh sách năm")},
-        {"Home / End", tcvn3(u8"Tháng 12 / tháng 1")},
-        {"Ctrl+C", tcvn3(u8"Chép ngày đang chọn (như chú thích của ngày)")},
-        {"Esc", tcvn3(u8"Thoát chương trình")},
-        {"", tcvn3(u8"Ô tháng và ô năm")},
-        {tcvn3(u8"Gõ số, Enter"), tcvn3(u8"Xem tháng, năm đã gõ")},
-        {tcvn3(u8"Mũi tên lên / xuống"), tcvn3(u8"Tháng, năm trước / sau trong danh sách")},
-        {tcvn3(u8"Dấu cách, Alt+Mũi tên xuống"), tcvn3(u8"Mở danh sách")},
-        {tcvn3(u8"Mũi tên trái / phải"), tcvn3(u8"Khi ở đầu, cuối ô: sang ô bên cạnh")},
-        {"", tcvn3(u8"Ô khoảng năm và thanh kéo")},
-        {tcvn3(u8"Gõ năm, Enter"), tcvn3(u8"Sang ô sau; rời ô năm sau: áp dụng khoảng năm")},
-        {tcvn3(u8"Mũi tên trái / phải"), tcvn3(u8"Khi ở đầu, cuối ô: sang ô bên cạnh")},
-        {tcvn3(u8"Thanh kéo"), tcvn3(u8"Dùng chuột; bằng bàn phím: gõ năm vào hai ô")},
-        {"", tcvn3(u8"Mọi nơi")},
-        {"Tab / Shift+Tab", tcvn3(u8"Sang ô sau / ô trước")},
-        {"Ctrl+G", tcvn3(u8"Đến một ngày dương lịch hoặc âm lịch")},
-        {"F1", tcvn3(u8"Danh sách phím này")},
-    };
-    return lines;
-}
+}  // namespace
 
 frmKeys::frmKeys()
     : forms::Form(forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}),
       cmdClose(*this) {
-    Caption(tcvn3(u8"Các phím"));
-    Icon(forms::LoadAppIcon(32), forms::LoadAppIcon(16));
-    Font(ListFont());
+    // The headings stand out by their place, left of the keys: the dialogs'
+    // face has every Vietnamese letter in its regular face, not in every bold one.
+    winsvc::ApplyDialogLook(*this);
+    Caption(tcvn3(u8"Các phím và ký hiệu"));
 
     double top = kMargin;
-    for (const KeyLine& line : KeyLines()) {
-        const bool heading = line.keys.empty();
-        if (heading && top > kMargin) top += kLineHeight / 2;
-        if (!heading) {
-            auto keys = std::make_unique<forms::Label>(*this);
-            keys->Font(ListFont());
-            keys->Move(kMargin + kIndent, top, kKeysWidth - kIndent, kLineHeight);
-            keys->Caption(line.keys);
-            Lines.push_back(std::move(keys));
-        }
-        auto does = std::make_unique<forms::Label>(*this);
-        does->Font(ListFont());
-        does->Move(heading ? kMargin : kMargin + kKeysWidth, top, heading ? kKeysWidth + kDoesWidth : kDoesWidth,
-                   kLineHeight);
-        does->Caption(line.does);
-        Lines.push_back(std::move(does));
+    const auto heading = [&](const std::string& text) {
+        if (top > kMargin) top += kLineHeight / 2;
+        auto label = std::make_unique<forms::Label>(*this);
+        label->Move(kMargin, top, kKeysWidth + kDoesWidth, kLineHeight);
+        label->Caption(text);
+        Lines.push_back(std::move(label));
         top += kLineHeight;
+    };
+    const auto does = [&](const std::string& text) {
+        auto label = std::make_unique<forms::Label>(*this);
+        label->Move(kMargin + kKeysWidth, top, kDoesWidth, kLineHeight);
+        label->Caption(text);
+        Lines.push_back(std::move(label));
+        top += kLineHeight;
+    };
+    for (const KeyLine& line : KeyLines()) {
+        if (line.keys.empty()) {
+            heading(line.does);
+            continue;
+        }
+        auto keys = std::make_unique<forms::Label>(*this);
+        keys->Move(kMargin + kIndent, top, kKeysWidth - kIndent, kLineHeight);
+        keys->Caption(line.keys);
+        Lines.push_back(std::move(keys));
+        does(line.does);
     }
+    // The marks two to a line, each followed by its meaning.
+    heading(tcvn3(u8"Ký hiệu ở góc ô ngày"));
+    constexpr double kHalf = (kKeysWidth + kDoesWidth) / 2;
+    for (int k = 0; k < events::kEventKinds; ++k) {
+        const double left = kMargin + kIndent + (k % 2) * kHalf;
+        auto mark = std::make_unique<forms::PictureBox>(*this, forms::kScalePixels);
+        mark->BackColor(BackColor());
+        mark->Move(left, top, kLineHeight, kLineHeight);
+        Marks.push_back(std::move(mark));
+        auto label = std::make_unique<forms::Label>(*this);
+        label->Move(left + kLineHeight + 60, top, kHalf - kIndent - kLineHeight - 60, kLineHeight);
+        label->Caption(tcvn3(kMarkMeanings[k]));
+        Lines.push_back(std::move(label));
+        if (k % 2 == 1) top += kLineHeight;
+    }
+    DrawMarks();
+    DpiChanged = [this] { DrawMarks(); };
+
     const double width = kMargin + kKeysWidth + kDoesWidth + kMargin;
-    cmdClose.Font(ListFont());
     cmdClose.Caption(tcvn3(u8"Đóng"));
     cmdClose.Cancel = true;
     cmdClose.Default = true;
     cmdClose.Move(width - kMargin - 1215, top + kLineHeight / 2, 1215, 375);
     cmdClose.Click = [this] { forms::UnloadForm(*this); };
     ClientSize(width, top + kLineHeight / 2 + 375 + kMargin);
+}
+
+// Each picture shows its kind's mark as a day cell's corner shows it, at
+// the grid's size of a mark, in the middle of the line.
+void frmKeys::DrawMarks() {
+    for (size_t k = 0; k < Marks.size(); ++k) {
+        forms::PictureBox& p = *Marks[k];
+        p.Cls();
+        const int h = static_cast<int>(p.ScaleHeight());
+        const int size = view::EventMarkSize();
+        const RECT room{0, (h - size) / 2, size - 1, (h - size) / 2 + size - 1};
+        view::DrawEventMarks(p, room, static_cast<uint8_t>(1u << k), forms::SystemColor(COLOR_BTNTEXT), false);
+        p.Refresh();
+    }
 }
 
 void frmKeys::ShowModal(forms::Form& owner) {

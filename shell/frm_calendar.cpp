@@ -65,11 +65,12 @@ frmCalendar::frmCalendar()
       picToday(picCalendarNen, forms::kScalePixels),
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
+      // Three groups: going to a day and the keys, the user's dates, About.
       mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
-      mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím\tF1"))),
-      mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"))),
+      mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím và ký hiệu\tF1"))),
+      mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"), true)),
       mnuAddDate(mnuOptions.Add(base::tcvn3(u8"Thêm ngày kỷ niệm vào ngày này...\tInsert"))),
-      mnuAbout(mnuOptions.Add("About Oskadel")) {
+      mnuAbout(mnuOptions.Add("About Oskadel", true)) {
     // Windows can refuse the window (out of resources, or a clock it cannot
     // work with): there is nothing to build then.
     if (!hWnd()) throw base::AppError("The main window could not be created", 0, "frmCalendar");

@@ -1,6 +1,8 @@
 #include "userdates_win/date_entry_dialog.h"
 
 #include "base/tcvn3.h"
+#include "engine/date_input.h"
+#include "engine/lunar_cld.h"
 #include "forms/fonts.h"
 #include "forms/platform.h"
 #include "winsvc/dialog_look.h"
@@ -115,6 +117,7 @@ DateEntryDialog::DateEntryDialog(const std::string& title, const UserDate& date)
     chkLeap.Value(date.leap);
     txtYear.Text(date.year > 0 ? std::to_string(date.year) : std::string());
     txtNote.UnicodeText(date.note);
+    shownCalendar_ = cboCalendar.ListIndex();
     OnCalendarClick();
 
     cboCalendar.Click = [this] { OnCalendarClick(); };
@@ -132,11 +135,57 @@ std::optional<UserDate> DateEntryDialog::ShowModal(forms::Form& owner) {
     return result_;
 }
 
-// A solar date has no leap month: the box is off and cleared there.
+// Switching the calendar keeps the day: the date shown is written again in
+// the other calendar.  A solar date has no leap month: the box is off and
+// cleared there.
 void DateEntryDialog::OnCalendarClick() {
-    const bool lunar = cboCalendar.ListIndex() == 0;
+    const int now = cboCalendar.ListIndex();
+    const bool lunar = now == 0;
+    if (now >= 0 && now != shownCalendar_) {
+        ConvertShownDate(lunar);
+        shownCalendar_ = now;
+    }
     if (!lunar) chkLeap.Value(false);
     chkLeap.Enabled(lunar);
+}
+
+// The day and month in the other calendar, in the year written (which
+// changes with them where the lunar year differs from the solar one), or
+// this year when none is.  A date that names no day is left as it is.
+void DateEntryDialog::ConvertShownDate(bool toLunar) {
+    const int day = NumberIn(txtDay), month = NumberIn(txtMonth), written = NumberIn(txtYear);
+    if (day < 1 || month < 1) return;
+    engine::clsLunarCLD d;
+    if (toLunar) {
+        const engine::DateReading solar = engine::ReadSolarDate(
+            std::to_string(day) + "/" + std::to_string(month) + "/" +
+            std::to_string(written > 0 ? written : forms::App().Today().Year));
+        if (!solar.ok()) return;
+        d.YearSC(solar.year);
+        d.MonthSC(solar.month);
+        d.DaySC(solar.day);
+        txtDay.Text(std::to_string(d.DayLC()));
+        txtMonth.Text(std::to_string(d.MonthLC()));
+        chkLeap.Value(d.ICRMonthLC());
+        if (written > 0) txtYear.Text(std::to_string(d.YearLC()));
+        return;
+    }
+    int year = written;
+    if (year <= 0) {
+        // This lunar year: the one today falls in.
+        const forms::Date t = forms::App().Today();
+        d.YearSC(t.Year);
+        d.MonthSC(t.Month);
+        d.DaySC(t.Day);
+        year = d.YearLC();
+    }
+    const engine::DateReading lunar = engine::ReadLunarDate(std::to_string(day) + "/" + std::to_string(month) +
+                                                            (chkLeap.Value() ? "n" : "") + "/" +
+                                                            std::to_string(year));
+    if (!lunar.ok()) return;
+    txtDay.Text(std::to_string(lunar.day));
+    txtMonth.Text(std::to_string(lunar.month));
+    if (written > 0) txtYear.Text(std::to_string(lunar.year));
 }
 
 std::optional<UserDate> DateEntryDialog::ReadFields() {

@@ -48,9 +48,11 @@ public:
 
 private:
     void OnCalendarClick();
+    void ConvertShownDate(bool toLunar);
     void OnOK();
 
     std::optional<userdates::UserDate> result_;
+    int shownCalendar_ = 0;  // the calendar (list index) the day and month are written in
 };
 
 }  // namespace userdates_win

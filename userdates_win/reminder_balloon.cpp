@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/text.h"
+#include "forms/units.h"
 
 namespace userdates_win {
 namespace {
@@ -30,7 +31,6 @@ ReminderBalloon::ReminderBalloon(HWND owner) : owner_(owner) {
     if (!hWnd()) return;
     TTTOOLINFOW tool = Tool(owner_, text_);
     forms::CallProc(hWnd(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    forms::CallProc(hWnd(), TTM_SETMAXTIPWIDTH, 0, 400);
 }
 
 ReminderBalloon::~ReminderBalloon() { DestroyNow(); }
@@ -45,6 +45,8 @@ void ReminderBalloon::Show(POINT anchor, const std::string& title, const std::ve
     }
     title_ = forms::Utf8ToWide(title);
     TTTOOLINFOW tool = Tool(owner_, text_);
+    // 400 pixels at 96 DPI, growing with the display's scale.
+    forms::CallProc(hWnd(), TTM_SETMAXTIPWIDTH, 0, forms::ScalePx(400));
     forms::CallProc(hWnd(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     forms::CallProc(hWnd(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(title_.c_str()));
     forms::CallProc(hWnd(), TTM_TRACKPOSITION, 0, MAKELPARAM(anchor.x, anchor.y));

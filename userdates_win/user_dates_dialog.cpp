@@ -1,6 +1,7 @@
 #include "userdates_win/user_dates_dialog.h"
 
 #include "base/tcvn3.h"
+#include "engine/lunar_cld.h"
 #include "forms/platform.h"
 #include "userdates_win/date_entry_dialog.h"
 #include "winsvc/dialog_look.h"
@@ -75,12 +76,20 @@ UserDatesDialog::UserDatesDialog(DateBook& book)
     cmdClose.Cancel = true;
     cmdClose.Move(7740, 4080, 1140, 375);
 
+    // A new date starts as a giỗ on today's lunar date: a giỗ is kept on
+    // the lunar calendar.
     cmdAdd.Click = [this] {
         UserDate start;
         const forms::Date t = forms::App().Today();
-        start.day = t.Day;
-        start.month = t.Month;
-        start.calendar = userdates::Calendar::Solar;
+        engine::clsLunarCLD today;
+        today.YearSC(t.Year);
+        today.MonthSC(t.Month);
+        today.DaySC(t.Day);
+        start.kind = userdates::Kind::Gio;
+        start.calendar = userdates::Calendar::Lunar;
+        start.day = today.DayLC();
+        start.month = today.MonthLC();
+        start.leap = today.ICRMonthLC();
         AddDate(start);
     };
     cmdEdit.Click = [this] { EditSelected(); };

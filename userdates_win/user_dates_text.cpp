@@ -44,7 +44,7 @@ std::string SolarDayText(SolarDay day) {
 std::string DaysLeftText(int days) {
     if (days == 0) return U8(u8"hôm nay");
     if (days == 1) return U8(u8"ngày mai");
-    return U8(u8"còn ") + std::to_string(days) + U8(u8" ngày");
+    return std::to_string(days) + U8(u8" ngày");
 }
 
 std::string CountText(const UserDate& date, int count) {
@@ -87,7 +87,9 @@ std::vector<std::string> ReminderLines(const std::vector<UserDate>& dates, Solar
     std::vector<std::string> lines;
     for (const UpcomingDate& u : ByNextOccurrence(dates, today, tables)) {
         if (!u.next || u.daysLeft > days) break;
-        lines.push_back(OccurrenceLine(dates[u.index], u.next->count) + ": " + DaysLeftText(u.daysLeft));
+        // In a sentence of its own the days left read "còn 3 ngày".
+        const std::string when = u.daysLeft > 1 ? U8(u8"còn ") + DaysLeftText(u.daysLeft) : DaysLeftText(u.daysLeft);
+        lines.push_back(OccurrenceLine(dates[u.index], u.next->count) + ": " + when);
     }
     return lines;
 }

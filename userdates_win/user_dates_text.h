@@ -17,7 +17,7 @@ namespace userdates_win {
 std::string DateText(const userdates::UserDate& date);
 // "Thứ Hai 14-04-2025".
 std::string SolarDayText(userdates::SolarDay day);
-// "hôm nay", "ngày mai", "còn 12 ngày".
+// "hôm nay", "ngày mai", "12 ngày": the list's "Còn" column.
 std::string DaysLeftText(int days);
 // The count of an occurrence by the date's kind: "lần thứ 12" for a giỗ,
 // "12 tuổi" for a birthday, "12 năm" otherwise; empty when the date has no

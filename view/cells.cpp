@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/contrast.h"
 #include "base/rounding.h"
 #include "engine/textnum.h"
 #include "forms/colors.h"
@@ -16,6 +17,10 @@ namespace {
 
 using base::Nearest;
 using engine::IsShortMonth;
+
+// How far apart (as a contrast ratio) the neighbouring months' day numbers
+// stay from the month's own.
+constexpr double kDistinctDays = 1.5;
 
 bool ValidCell(const std::shared_ptr<engine::DayGrid>& grid, int16_t index) {
     return grid && index >= 1 && index <= 42 && index <= grid->Count();
@@ -47,7 +52,17 @@ void frmCalendar::PrintNgay(int16_t index, const double& TextColor) {
     if (TextColor != 0) color = static_cast<forms::Color>(Nearest(TextColor));
     if (d.flagCurrMonth == 1 || d.flagCurrMonth == 2) color = forms::SystemColor(COLOR_INACTIVECAPTION);
     if (d.flagCurrMonth == 0 && r.IsToday != 0) color = kLightGrey;
-    const forms::Color drawn = forms::Readable(color, CellFill(index, TextColor != 0)).text;
+    const COLORREF fill = CellFill(index, TextColor != 0);
+    forms::Color drawn = forms::Readable(color, fill).text;
+    // The neighbouring months' days must stay apart from the month's own:
+    // where the scheme brings their grey to the month's text colour (a dark
+    // scheme raises both to the same readable grey), they take the
+    // scheme's grey-text colour.
+    if ((d.flagCurrMonth == 1 || d.flagCurrMonth == 2) && TextColor == 0) {
+        const COLORREF own = forms::Readable(kBlack, fill).text;
+        if (base::ContrastRatio(drawn, own) < kDistinctDays)
+            drawn = forms::Readable(forms::SystemColor(COLOR_GRAYTEXT), fill).text;
+    }
     p.ForeColor(drawn);
 
     // Under high contrast, where every day has the same colours, today and

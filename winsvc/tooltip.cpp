@@ -5,6 +5,7 @@
 
 #include "forms/boundary.h"
 #include "forms/text.h"
+#include "forms/units.h"
 #include "forms/window.h"
 
 namespace winsvc {
@@ -97,9 +98,11 @@ void clsToolTip::DelayTime(int32_t value) {
     SendDelay(TTDT_RESHOW, value);
 }
 
+// The width is in pixels at 96 DPI: the tip grows with the display's scale,
+// so that at 200 % it wraps where it does at 100 %.
 void clsToolTip::TipWidth(int32_t value) {
     tipWidth_ = value;
-    if (window_) Tell(TTM_SETMAXTIPWIDTH, 0, value);
+    if (window_) Tell(TTM_SETMAXTIPWIDTH, 0, forms::ScalePx(value));
 }
 
 // 1 a rectangle with a border, 2 a balloon; other values leave the window's
@@ -147,6 +150,9 @@ void clsToolTip::SetToolTipItem(HWND objHwnd, int32_t nItem, int32_t lft, int32_
         itemTitles_[static_cast<size_t>(nItem)] = Title;
         if (nItem == itemID_) ApplyTitle();
     }
+    // The scale may have changed since the width was set (another monitor).
+    if (window_ && tipWidth_ > 0 && Tell(TTM_GETMAXTIPWIDTH, 0, 0) != forms::ScalePx(tipWidth_))
+        Tell(TTM_SETMAXTIPWIDTH, 0, forms::ScalePx(tipWidth_));
     if (window_) {
         // Some tooltip controls (Wine's) send the custom-draw notification to
         // the tooltip's owner rather than to the tool's window, and to no one

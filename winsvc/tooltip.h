@@ -48,6 +48,7 @@ public:
     void VisibleTime(int32_t value);
     int32_t DelayTime() const noexcept { return delayTime_; }
     void DelayTime(int32_t value);
+    // The widest a tip grows before it wraps, in pixels at 96 DPI.
     int32_t TipWidth() const noexcept { return tipWidth_; }
     void TipWidth(int32_t value);
     int32_t Style() const noexcept { return style_; }

@@ -18,6 +18,7 @@
 
 #include "base/contrast.h"
 #include "forms/colors.h"
+#include "nav/frm_goto.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "test_platform.h"
@@ -93,6 +94,13 @@ Measure MeasureText(const Shot& shot, const RECT& area) {
     return m;
 }
 
+// The ink of a cell's solar number, in the cell's top left quarter (the
+// corner marks are top right, the lunar number bottom right).
+COLORREF SolarNumberInk(const Shot& shot, const RECT& cell) {
+    const RECT quarter{cell.left + 1, cell.top + 1, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    return MeasureText(shot, quarter).ink;
+}
+
 std::string Hex(COLORREF c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
@@ -112,6 +120,50 @@ shell::frmCalendar& StartOnTenthOfJune(testwin::PlatformScope& platform) {
     form.SelectNgay();
     winsvc_test::PumpUntil(300);
     return form;
+}
+
+// A dark scheme without Windows' high-contrast switch (as the colour
+// schemes set it): the neighbouring months' days keep apart from the
+// month's own (both would rise to the same readable grey), and the go-to
+// dialog's message stands on the dialog's own dark face, not on a light strip.
+TEST(ColorSchemes, UnderADarkSchemeTheNeighbouringDaysAndTheDialogsKeepItsColours) {
+    const int indices[] = {COLOR_WINDOW,           COLOR_WINDOWTEXT,   COLOR_BTNFACE,     COLOR_BTNTEXT,
+                           COLOR_INACTIVECAPTION,  COLOR_GRAYTEXT,     COLOR_MENU,        COLOR_INACTIVEBORDER,
+                           COLOR_INACTIVECAPTIONTEXT, COLOR_CAPTIONTEXT, COLOR_BTNHIGHLIGHT, COLOR_HIGHLIGHTTEXT};
+    const COLORREF dark[] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255),
+                             RGB(0, 0, 0),       RGB(63, 242, 63),   RGB(0, 0, 0), RGB(0, 0, 0),
+                             RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0)};
+    constexpr int n = static_cast<int>(sizeof indices / sizeof indices[0]);
+    COLORREF was[n];
+    for (int i = 0; i < n; ++i) was[i] = GetSysColor(indices[i]);
+    ASSERT_TRUE(SetSysColors(n, indices, dark));
+    forms::ColorSchemeChanged();
+    testwin::PlatformScope platform;
+    shell::frmCalendar& form = StartOnTenthOfJune(platform);
+    winsvc_test::PumpUntil(300);
+    const HWND grid = form.picCalendar.hWnd();
+    const auto cell = [&](int16_t i) { return ScreenRectOfClient(grid, form.CellRect(i)); };
+    const RECT window = ClientOnScreen(grid);
+    const Shot shot = GrabScreen(window);
+    winsvc_test::SaveScreenBmp(window, winsvc_test::ArtifactsDir() + "/scheme-dark-grid.bmp");
+    const COLORREF last = SolarNumberInk(shot, cell(2)), own = SolarNumberInk(shot, cell(9));
+
+    nav::frmGoTo dialog(0);
+    dialog.Show();
+    dialog.txtSolar.Text("29-02-2026");
+    winsvc_test::PumpUntil(300);
+    const RECT message = ClientOnScreen(dialog.lblResult.hWnd());
+    const Measure m = MeasureText(GrabScreen(message), message);
+    winsvc_test::SaveScreenBmp(message, winsvc_test::ArtifactsDir() + "/scheme-dark-goto-message.bmp");
+    forms::UnloadForm(dialog);
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    SetSysColors(n, indices, was);
+    forms::ColorSchemeChanged();
+    winsvc_test::PumpUntil(200);
+
+    EXPECT_GE(base::ContrastRatio(last, own), 1.5) << "last month's day " << Hex(last) << ", this month's " << Hex(own);
+    EXPECT_EQ(m.back, RGB(0, 0, 0)) << "the message's ground";
+    EXPECT_GE(m.contrast, base::kReadableContrast) << Hex(m.ink) << " on " << Hex(m.back);
 }
 
 }  // namespace
@@ -179,6 +231,11 @@ TEST(ColorSchemes, EveryTextReadsOnItsGround) {
         EXPECT_GE(m.contrast, base::kReadableContrast)
             << scheme << ": " << s.name << " " << Hex(m.ink) << " on " << Hex(m.back);
     }
+
+    // The neighbouring months' days stay apart from the month's own.
+    EXPECT_GE(base::ContrastRatio(SolarNumberInk(shot, cell(2)), SolarNumberInk(shot, cell(9))), 1.5)
+        << scheme << ": last month's day " << Hex(SolarNumberInk(shot, cell(2))) << ", this month's "
+        << Hex(SolarNumberInk(shot, cell(9)));
 
     // The slider's number of years, in its bar.
     form.ShowProgress(shell::frmCalendar::kSliderNone);

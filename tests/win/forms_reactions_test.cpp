@@ -11,6 +11,7 @@
 
 #include "engine/textnum.h"
 #include "forms/button.h"
+#include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/form.h"
 #include "forms/frame.h"
@@ -432,6 +433,101 @@ TEST(FormsDialog, EscapeAndEnterClickTheCancelAndDefaultButtonsFromAnyControl) {
     SendMessageA(close.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(close.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(closes, 3);
+}
+
+// As in Windows' dialogs: Enter presses the push button that has the focus,
+// and the default button (which the form names to DM_GETDEFID) only when the
+// focus is on no push button; a form without a default button does nothing
+// then.  DM_SETDEFID names another.
+TEST(FormsDialog, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+    testwin::PlatformScope platform;
+    forms::Form form{
+        forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}};
+    forms::TextBox text{form};
+    forms::CheckBox check{form};
+    forms::Button ok{form};
+    forms::Button cancel{form};
+    forms::Button other{form};
+    ok.Default = true;
+    cancel.Cancel = true;
+    std::string pressed;
+    ok.Click = [&] { pressed += "ok "; };
+    cancel.Click = [&] { pressed += "cancel "; };
+    other.Click = [&] { pressed += "other "; };
+    for (HWND h : {cancel.hWnd(), other.hWnd(), text.hWnd(), check.hWnd(), ok.hWnd()}) {
+        SetFocus(h);
+        SendMessageA(h, WM_KEYDOWN, VK_RETURN, 1);
+    }
+    EXPECT_EQ(pressed, "cancel other ok ok ok ");
+    EXPECT_FALSE(check.Value()) << "Enter does not toggle a check box";
+
+    EXPECT_EQ(SendMessageA(form.hWnd(), DM_GETDEFID, 0, 0), MAKELRESULT(GetDlgCtrlID(ok.hWnd()), DC_HASDEFID));
+    SendMessageA(form.hWnd(), DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID(other.hWnd())), 0);
+    EXPECT_FALSE(ok.Default);
+    pressed.clear();
+    SetFocus(text.hWnd());
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(pressed, "other ");
+
+    other.Default = false;
+    pressed.clear();
+    SendMessageA(text.hWnd(), WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(pressed, "") << "no default button: Enter in a field presses nothing";
+    EXPECT_EQ(SendMessageA(form.hWnd(), DM_GETDEFID, 0, 0), 0);
+}
+
+// A field reached by Tab (either way) or by its label's access key has its
+// whole text selected, so that typing replaces it even in a full field; a
+// click places the caret and selects nothing.
+TEST(FormsDialog, TabOrAccessKeyIntoAFieldSelectsItsText) {
+    testwin::PlatformScope platform;
+    forms::Form form{
+        forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}};
+    forms::Button before{form};
+    forms::Label label{form};
+    forms::TextBox day{form};
+    forms::Button after{form};
+    label.Caption("N&gay:");
+    day.Move(1000, 0, 1200, 315);
+    day.MaxLength(2);
+    day.Text("14");
+    const auto selected = [&] { return std::pair(day.SelStart(), day.SelLength()); };
+
+    SetFocus(before.hWnd());
+    SendMessageA(before.hWnd(), WM_KEYDOWN, VK_TAB, 1);
+    ASSERT_EQ(GetFocus(), day.hWnd());
+    EXPECT_EQ(selected(), std::pair(0, 2)) << "Tab";
+    SendMessageA(day.hWnd(), WM_CHAR, '7', 1);
+    EXPECT_EQ(day.Text(), "7") << "typing replaces the selected text";
+
+    day.Text("14");
+    day.SelStart(2);
+    {
+        // Shift+Tab from the button after the field.
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SetFocus(after.hWnd());
+        SendMessageA(after.hWnd(), WM_KEYDOWN, VK_TAB, 1);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+    ASSERT_EQ(GetFocus(), day.hWnd());
+    EXPECT_EQ(selected(), std::pair(0, 2)) << "Shift+Tab";
+
+    day.SelStart(1);
+    SetFocus(before.hWnd());
+    SendMessageW(before.hWnd(), WM_SYSCHAR, L'g', 1 << 29);
+    ASSERT_EQ(GetFocus(), day.hWnd());
+    EXPECT_EQ(selected(), std::pair(0, 2)) << "access key";
+
+    day.SelStart(1);
+    SetFocus(before.hWnd());
+    SendMessageA(day.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 5));
+    SendMessageA(day.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(1, 5));
+    ASSERT_EQ(GetFocus(), day.hWnd());
+    EXPECT_EQ(selected().second, 0) << "a click";
 }
 
 TEST(FormsDialog, LabelsSizeThemselvesToTheirTextAndReportClicks) {

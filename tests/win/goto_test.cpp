@@ -6,14 +6,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "base/tcvn3.h"
+#include "events/festivals.h"
 #include "forms/clipboard.h"
+#include "forms/colors.h"
 #include "forms/text.h"
 #include "nav/frm_goto.h"
 #include "nav/frm_keys.h"
+#include "nav/keys.h"
+#include "view/event_marks.h"
 #include "nav_fixture.h"
 
 namespace {
@@ -283,8 +288,14 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
     Focus(form->picCalendar);
     ASSERT_EQ(form->mnuOptions.Count(), 5);
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(0).Caption()), "Đến ngày...\tCtrl+G");
-    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Các phím\tF1");
+    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Các phím và ký hiệu\tF1");
     EXPECT_EQ(form->mnuOptions.Item(4).Caption(), "About Oskadel");
+    // Separator lines group the entries: going to a day and the keys, the
+    // user's dates, About.
+    const HMENU menu = form->mnuOptions.Handle();
+    std::string kinds;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) kinds += (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? '-' : 'e';
+    EXPECT_EQ(kinds, "ee-ee-e");
     std::string caption;
     for (int entry : {0, 1}) {
         platform->PopupAnswer = form->mnuOptions.Item(entry).Id();
@@ -294,7 +305,7 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
         SetTimer(nullptr, 0, 20, InDialog::OnTimer);
         ClickCell(20, MK_RBUTTON);
         EXPECT_TRUE(InDialog::ran) << entry;
-        EXPECT_EQ(caption, entry == 0 ? "Đến ngày" : "Các phím");
+        EXPECT_EQ(caption, entry == 0 ? "Đến ngày" : "Các phím và ký hiệu");
         EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
     }
     platform->PopupAnswer = 0;
@@ -339,11 +350,40 @@ TEST_F(GoTo, F1ListsTheKeysAndEscapeReturnsToTheGrid) {
             PressKey(VK_ESCAPE);
             EXPECT_FALSE(keys.Loaded());
         });
-        for (const char* needed : {"Ctrl+G", "Ctrl+C", "F1", "Page Up / Page Down", "Shift+Page Up / Page Down",
-                                   "Home / End", "Esc", "Tab / Shift+Tab", "Lưới ngày", "Ô tháng và ô năm",
-                                   "Ô khoảng năm và thanh kéo", "Mũi tên"})
+        for (const char* needed : {"Ctrl+G", "Ctrl+C", "Ctrl+K", "Insert", "F1", "Page Up / Page Down",
+                                   "Shift+Page Up / Page Down", "Home / End", "Esc", "Tab / Shift+Tab", "Lưới ngày",
+                                   "Ô tháng và ô năm", "Ô khoảng năm và thanh kéo", "Mũi tên",
+                                   "Ký hiệu ở góc ô ngày", "Ngày nghỉ lễ", "Tiết khí", "Ngày giỗ, ngày kỷ niệm"})
             EXPECT_NE(all.find(needed), std::string::npos) << needed << " in\n" << all;
         EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
+    }
+}
+
+// The list is written from the table the window's keys are dispatched
+// from: every key the window answers is in it, under its part of the
+// window.  Below the keys, each corner mark is drawn as the grid draws it
+// (in its kind's colour), beside what it means.
+TEST(KeysList, ListsEveryDispatchedKeyAndDrawsTheFourMarks) {
+    testwin::PlatformScope platform;
+    nav::frmKeys keys;
+    keys.Show();
+    testwin::Pump();
+    std::vector<std::string> captions;
+    for (const auto& line : keys.Lines) captions.push_back(line->Caption());
+    for (const nav::KeyCommand& c : nav::MainWindowKeys()) {
+        EXPECT_NE(std::find(captions.begin(), captions.end(), base::tcvn3(c.keys)), captions.end())
+            << base::tcvn3_to_utf8(base::tcvn3(c.keys));
+        EXPECT_NE(std::find(captions.begin(), captions.end(), base::tcvn3(c.does)), captions.end())
+            << base::tcvn3_to_utf8(base::tcvn3(c.does));
+    }
+    ASSERT_EQ(keys.Marks.size(), static_cast<size_t>(events::kEventKinds));
+    for (int k = 0; k < events::kEventKinds; ++k) {
+        forms::PictureBox& p = *keys.Marks[static_cast<size_t>(k)];
+        const COLORREF want = forms::ToColorRef(view::MarkLookOf(static_cast<events::EventKind>(k)).color);
+        int inked = 0;
+        for (int y = 0; y < static_cast<int>(p.ScaleHeight()); ++y)
+            for (int x = 0; x < static_cast<int>(p.ScaleWidth()); ++x) inked += p.Point(x, y) == want;
+        EXPECT_GE(inked, 10) << "mark " << k;
     }
 }
 

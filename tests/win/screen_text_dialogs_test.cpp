@@ -138,14 +138,14 @@ TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
     nav::frmKeys keys;
     keys.Show();
     Pump();
-    EXPECT_EQ(WindowTextW(keys.hWnd()), W(u8"Các phím"));
+    EXPECT_EQ(WindowTextW(keys.hWnd()), W(u8"Các phím và ký hiệu"));
     for (const auto& line : keys.Lines) {
         // A letter TCVN3 cannot hold would have become '?' before it was drawn.
         EXPECT_EQ(line->Caption().find('?'), std::string::npos) << base::tcvn3_to_utf8(line->Caption());
         ExpectReads(line->hWnd(), forms::ToWide(line->Caption(), forms::TextFace::Unicode), false, "keys");
     }
     ExpectReads(keys.cmdClose.hWnd(), W(u8"Đóng"), true, "keys-close");
-    ExpectLaidOut(keys.hWnd(), "Các phím");
+    ExpectLaidOut(keys.hWnd(), "Các phím và ký hiệu");
     RECT r;
     GetWindowRect(keys.hWnd(), &r);
     winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/dpi" +

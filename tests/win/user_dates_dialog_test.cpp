@@ -18,6 +18,7 @@
 namespace {
 
 using base::tcvn3;
+using base::tcvn3_to_utf8;
 using testwin::Pump;
 using userdates::Calendar;
 using userdates::Kind;
@@ -139,7 +140,7 @@ TEST_F(UserDatesDialogTest, ListsTheDatesByTheirNextOccurrenceWithItsWeekdayDays
               (std::vector<std::string>{U8(u8"Thứ Hai 08-06-2026"), U8(u8"Thứ Ba 09-06-2026"),
                                         U8(u8"Thứ Hai 29-06-2026"), U8(u8"Thứ Hai 07-06-2027")}));
     EXPECT_EQ(Column(dialog.lstDates, 3), (std::vector<std::string>{U8(u8"hôm nay"), U8(u8"ngày mai"),
-                                                                    U8(u8"còn 21 ngày"), U8(u8"còn 364 ngày")}));
+                                                                    U8(u8"21 ngày"), U8(u8"364 ngày")}));
     EXPECT_EQ(Column(dialog.lstDates, 4),
               (std::vector<std::string>{U8(u8"26 tuổi"), U8(u8"36 năm"), U8(u8"lần thứ 12"), ""}));
     EXPECT_EQ(dialog.lblStatus.Caption(), "");
@@ -233,6 +234,73 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
     EXPECT_FALSE(dialog.cmdDelete.Enabled());
     ASSERT_EQ(platform->Boxes.size(), 2u);
     EXPECT_EQ(platform->Boxes[0].Style, static_cast<unsigned>(forms::kYesNo | forms::kQuestion));
+}
+
+// "Thêm" starts a giỗ on today's lunar date (a giỗ is kept on the lunar
+// calendar); switching the calendar writes the date shown in the other one:
+// 14 December 2026 is the 6th of the 11th lunar month.  With a year written,
+// the year follows (20 January 2026 falls in the lunar year 2025).
+TEST_F(UserDatesDialogTest, ANewDateStartsAsALunarGioAndSwitchingTheCalendarConvertsTheDate) {
+    platform->TodayDate = {2026, 12, 14};
+    userdates_win::UserDatesDialog dialog(book);
+    dialog.Show();
+    std::vector<std::string> seen;
+    WhenModal([&seen] {
+        userdates_win::DateEntryDialog* e = OpenEntry();
+        ASSERT_NE(e, nullptr);
+        const auto shown = [&] {
+            seen.push_back(tcvn3_to_utf8(e->cboKind.List(e->cboKind.ListIndex())) + " " +
+                           tcvn3_to_utf8(e->cboCalendar.List(e->cboCalendar.ListIndex())) + " " +
+                           e->txtDay.Text() + "/" + e->txtMonth.Text() + "/" + e->txtYear.Text() +
+                           (e->chkLeap.Value() ? " leap" : ""));
+        };
+        shown();
+        e->cboCalendar.SetFocus();
+        Key(e->cboCalendar.hWnd(), VK_DOWN);  // to "Dương lịch"
+        shown();
+        Key(e->cboCalendar.hWnd(), VK_UP);  // and back
+        shown();
+        Key(e->cboCalendar.hWnd(), VK_DOWN);
+        e->txtDay.Text("20");
+        e->txtMonth.Text("1");
+        e->txtYear.Text("2026");
+        Key(e->cboCalendar.hWnd(), VK_UP);
+        shown();
+        Key(GetFocus(), VK_ESCAPE);
+    });
+    dialog.cmdAdd.Click();
+    Pump();
+    EXPECT_EQ(seen, (std::vector<std::string>{U8(u8"Giỗ Âm lịch 6/11/"), U8(u8"Giỗ Dương lịch 14/12/"),
+                                              U8(u8"Giỗ Âm lịch 6/11/"), U8(u8"Giỗ Âm lịch 2/12/2025")}));
+    EXPECT_TRUE(book.stored.empty());
+}
+
+// As in Windows' dialogs, the list shows its selected row while the focus is
+// on a button; the "Còn" column does not repeat its heading.
+TEST_F(UserDatesDialogTest, TheSelectedRowShowsWhileTheFocusIsElsewhere) {
+    book.stored = {Date("A", Calendar::Solar, 10, 6), Date("B", Calendar::Solar, 20, 6)};
+    userdates_win::UserDatesDialog dialog(book);
+    dialog.Show();
+    dialog.lstDates.ListIndex(0);
+    dialog.cmdClose.SetFocus();
+    Pump();
+    const HWND list = dialog.lstDates.hWnd();
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump();
+    const auto highlighted = [&](int row) {
+        RECT r{};
+        r.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        HDC dc = GetDC(list);
+        int n = 0, all = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 2; x < r.right - 2; x += 2, ++all) n += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+        ReleaseDC(list, dc);
+        return all > 0 ? n * 100 / all : 0;
+    };
+    EXPECT_GE(highlighted(0), 50) << "the selected row, per cent of its pixels in the highlight colour";
+    EXPECT_EQ(highlighted(1), 0);
+    EXPECT_EQ(dialog.lstDates.Cell(0, 3), U8(u8"2 ngày"));
 }
 
 TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDialog) {

@@ -14,9 +14,11 @@
 #include "base/tcvn3.h"
 #include "forms/fonts.h"
 #include "forms/text.h"
+#include "forms/units.h"
 #include "shell/frm_calendar.h"
 #include "tests/win/winsvc_test_support.h"
 #include "winsvc/subclass.h"
+#include "userdates_win/reminder_balloon.h"
 #include "winsvc/tooltip.h"
 
 namespace {
@@ -405,6 +407,24 @@ TEST_F(ToolTipTest, RealTipShowsTheLatestTextOfTheCellUnderThePointer) {
     InflateRect(&shot, 8, 8);
     EXPECT_TRUE(winsvc_test::SaveScreenBmp(shot, winsvc_test::ArtifactsDir() + "/tooltip-real-tip.bmp"));
     if (!fontAdded) std::printf("note: ABC Sans Serif stand-in not found; the screenshot uses a fallback face\n");
+}
+
+// Run again at 120, 144 and 192 DPI by the display-scale matrix: the day
+// tip's and the reminder's widest line grow with the scale, so that at 200 %
+// a tip wraps where it does at 100 % instead of into twice the lines.
+TEST(DpiMatrixTips, TheWidthsOfTipsAndBalloonsFollowTheScale) {
+    const int dpi = GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY);
+    clsToolTip tip;
+    EXPECT_EQ(Send(tip.hWnd(), TTM_GETMAXTIPWIDTH), MulDiv(300, dpi, 96));
+    EXPECT_EQ(tip.TipWidth(), 300);
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    {
+        userdates_win::ReminderBalloon balloon(owner);
+        balloon.Show(POINT{50, 50}, "Title", {"A line"}, 1000);
+        EXPECT_EQ(Send(balloon.hWnd(), TTM_GETMAXTIPWIDTH), MulDiv(400, dpi, 96));
+        balloon.Hide();
+    }
+    DestroyWindow(owner);
 }
 
 }  // namespace
