@@ -18,7 +18,7 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
 
 add_library(oskadel_app STATIC ${APP_SOURCES})
-target_link_libraries(oskadel_app PUBLIC oskadel_userdates oskadel_events ${WIN_LIBS})
+target_link_libraries(oskadel_app PUBLIC oskadel_almanac oskadel_userdates oskadel_events ${WIN_LIBS})
 target_include_directories(oskadel_app PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(oskadel_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 
