@@ -7,6 +7,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/names.h"
+#include "almanac/report.h"
 #include "base/tcvn3.h"
 #include "engine/canchi_unicode.h"
 #include "engine/lunar_cld.h"
@@ -204,6 +205,13 @@ TEST(Almanac, StemAtInFullInUnicode) {
     // The grid's TCVN3 line of the day's god.
     EXPECT_EQ(base::tcvn3_to_utf8(almanac::DayGodLine(almanac::kKimQuy)), Str(u8"Ngày hoàng đạo (Kim Quỹ)"));
     EXPECT_EQ(base::tcvn3_to_utf8(almanac::DayGodLine(almanac::kBachHo)), Str(u8"Ngày hắc đạo (Bạch Hổ)"));
+}
+
+// The dump's line: tab-separated fields in their order, names in UTF-8.
+TEST(Almanac, DumpLine) {
+    EXPECT_EQ(almanac::DumpLine(Day(2019, 1, 18)),
+              Str(u8"2019-01-18\tẤt Mão\tTí,Dần,Mão,Ngọ,Mùi,Dậu\tKim Đường\tHoàng đạo\tMãn\tCang\tDậu\tĐại Khê Thủy\n"));
+    EXPECT_EQ(almanac::DumpLine(Day(5, 3, 1)).substr(0, 11), "0005-03-01\t");
 }
 
 }  // namespace
