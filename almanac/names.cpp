@@ -101,9 +101,15 @@ const std::string& DayKindName(bool good) {
     return names[good ? 1 : 0];
 }
 
-std::string DayGodLine(int god) {
-    static const std::string good = base::tcvn3(u8"Ngày hoàng đạo ("), bad = base::tcvn3(u8"Ngày hắc đạo (");
-    return (IsGoodGod(god) ? good : bad) + base::tcvn3(GodName(god)) + ')';
+const std::string& DayGodLine(int god) {
+    static const auto lines = [] {
+        const std::string good = base::tcvn3(u8"Ngày hoàng đạo ("), bad = base::tcvn3(u8"Ngày hắc đạo (");
+        std::array<std::string, kGods> out;
+        for (int g = 0; g < kGods; ++g)
+            out[static_cast<size_t>(g)] = (IsGoodGod(g) ? good : bad) + base::tcvn3(GodName(g)) + ')';
+        return out;
+    }();
+    return At(lines, god);
 }
 
 }  // namespace almanac

@@ -20,7 +20,8 @@ std::string TermNameUtf8(int degrees);
 // "Hoàng đạo" or "Hắc đạo", UTF-8.
 const std::string& DayKindName(bool good);
 
-// "Ngày hoàng đạo (Kim Quỹ)" or "Ngày hắc đạo (Bạch Hổ)", TCVN3.
-std::string DayGodLine(int god);
+// "Ngày hoàng đạo (Kim Quỹ)" or "Ngày hắc đạo (Bạch Hổ)", TCVN3; made
+// once, as every cell's tooltip carries one.
+const std::string& DayGodLine(int god);
 
 }  // namespace almanac

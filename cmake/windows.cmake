@@ -111,6 +111,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(goto PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 
+  # The day's almanac window with real input: Enter on a day, its text read
+  # back, the focus day moved with it open, Escape.
+  add_test(NAME day_window COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/day_window.sh $<TARGET_FILE:oskadel>
+                                       $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(day_window PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
   # The user's own dates with real input: the dialog from the pop-up menu, a
   # lunar date typed in, its mark and words on the grid, a restart, the
   # reminder, and the export read back by an iCalendar parser.

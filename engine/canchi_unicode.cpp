@@ -35,4 +35,14 @@ std::string CanChiUtf8(std::string_view tcvn3Name) {
     return text;
 }
 
+std::string WithStemAtInFull(std::string utf8) {
+    const std::string& at = TableAt();
+    for (size_t i = utf8.find(at); i != std::string::npos; i = utf8.find(at, i + 1)) {
+        const bool wordStart = i == 0 || utf8[i - 1] == ' ' || utf8[i - 1] == '(';
+        const bool wordEnd = i + at.size() == utf8.size() || utf8[i + at.size()] == ' ';
+        if (wordStart && wordEnd) utf8.replace(i, at.size(), FullAt());
+    }
+    return utf8;
+}
+
 }  // namespace engine

@@ -15,5 +15,9 @@ std::string StemNameUtf8(int index);
 std::string BranchNameUtf8(int index);
 // A name of the table ("stem branch", TCVN3) in UTF-8, the stem Ất in full.
 std::string CanChiUtf8(std::string_view tcvn3Name);
+// A text made of the engine's words and names (a day's tooltip lines), in
+// UTF-8 as tcvn3_to_utf8 gives it, with every stem "Ât" written in full.
+// Not for texts the user wrote.
+std::string WithStemAtInFull(std::string utf8);
 
 }  // namespace engine

@@ -116,6 +116,11 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
         return;
     }
     if (flagFocus == 0) return;
+    // Escape on the grid closes the day window before the calendar.
+    if (KeyCode == VK_ESCAPE && CloseDayWindow()) {
+        KeyCode = 0;
+        return;
+    }
     if (KeyCode == 'C' && Shift == forms::kCtrlMask) {
         KeyCode = 0;
         CopyFocusDay();
@@ -157,6 +162,10 @@ void frmCalendar::OnKeyDown(int& KeyCode, int Shift) {
         case VK_INSERT:
             KeyCode = 0;
             OnMnuAddDateClick();
+            return;
+        case VK_RETURN:
+            KeyCode = 0;
+            ShowDayWindow();
             return;
         default:
             return;

@@ -35,6 +35,7 @@ const std::vector<KeyLine>& KeyLines() {
         {"Page Up / Page Down", tcvn3(u8"Tháng sau / tháng trước")},
         {"Shift+Page Up / Page Down", tcvn3(u8"Năm sau / năm trước trong danh sách năm")},
         {"Home / End", tcvn3(u8"Tháng 12 / tháng 1")},
+        {"Enter", tcvn3(u8"Xem ngày: giờ hoàng đạo, trực, sao, tuổi xung")},
         {"Ctrl+C", tcvn3(u8"Chép ngày đang chọn (như chú thích của ngày)")},
         {"Esc", tcvn3(u8"Thoát chương trình")},
         {"", tcvn3(u8"Ô tháng và ô năm")},

@@ -65,6 +65,7 @@ frmCalendar::frmCalendar()
       picToday(picCalendarNen, forms::kScalePixels),
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
+      mnuDay(mnuOptions.Add(base::tcvn3(u8"Xem ngày...\tEnter"))),
       mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
       mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím\tF1"))),
       mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"))),
@@ -247,8 +248,10 @@ void frmCalendar::BindEvents() {
     picCalendar.MouseDown = [this](int b, int s, double x, double y) { OnPicCalendarMouseDown(b, s, x, y); };
     picCalendar.MouseMove = [this](int b, int s, double x, double y) { OnPicCalendarMouseMove(b, s, x, y); };
     picCalendar.MouseUp = [this](int b, int s, double x, double y) { OnPicCalendarMouseUp(b, s, x, y); };
+    picCalendar.DblClick = [this] { OnPicCalendarDblClick(); };
     picCalendar.Resize = [this] { OnPicCalendarResize(); };
 
+    mnuDay.Click = [this] { OnMnuDayClick(); };
     mnuGoTo.Click = [this] { OnMnuGoToClick(); };
     mnuKeys.Click = [this] { OnMnuKeysClick(); };
     mnuUserDates.Click = [this] { OnMnuUserDatesClick(); };
@@ -293,9 +296,11 @@ void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double x, doub
     const bool day = menuCell_ != 0 && ColObjLichLoad && menuCell_ <= ColObjLichLoad->Count() &&
                      ColObjLichLoad->Item(menuCell_).DaySC() != 0;
     mnuAddDate.Enabled(day);
+    mnuDay.Enabled(day || IndexFocus != 0);
     PopupMenu(mnuOptions);
     menuCell_ = 0;
     mnuAddDate.Enabled(true);
+    mnuDay.Enabled(true);
 }
 
 // Opens the About dialog, modal, and returns once it is closed.

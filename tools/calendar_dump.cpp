@@ -16,6 +16,7 @@
 #include <string>
 
 #include "almanac/report.h"
+#include "engine/canchi_unicode.h"
 #include "engine/lunar_cld.h"
 #include "engine/year_cache.h"
 #include "base/tcvn3.h"
@@ -104,10 +105,10 @@ int main(int argc, char** argv) {
                 line += '\t' + std::to_string(day.MonthLC());
                 line += day.ICRMonthLC() ? "\t1" : "\t0";
                 line += '\t' + day.ThangDuThieu();
-                line += '\t' + base::tcvn3_to_utf8(day.YearCC());
-                line += '\t' + base::tcvn3_to_utf8(day.MonthCC());
-                line += '\t' + base::tcvn3_to_utf8(day.DayCC());
-                line += '\t' + base::tcvn3_to_utf8(day.GioCC());
+                line += '\t' + engine::CanChiUtf8(day.YearCC());
+                line += '\t' + engine::CanChiUtf8(day.MonthCC());
+                line += '\t' + engine::CanChiUtf8(day.DayCC());
+                line += '\t' + engine::CanChiUtf8(day.GioCC());
                 line += '\n';
                 std::fwrite(line.data(), 1, line.size(), stdout);
             }

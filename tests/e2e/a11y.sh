@@ -78,7 +78,7 @@ xdotool key Prior
 wait_grid "Tháng 7 năm 2020"; check "Page Up renames the table" $? "$(probe grid | head -1)"
 wait "$LISTENER"
 cp "$OUT/events.txt" "$ART/a11y-events.txt"
-grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ât Dậu, tháng Tân Tỵ)" "$OUT/events.txt" \
+grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ất Dậu, tháng Tân Tỵ), Ngày hắc đạo (Chu Tước)" "$OUT/events.txt" \
   && grep -qx "selection 18 .*" "$OUT/events.txt"
 check "Right raises the focus and selection of the next day" $? "$(cat "$OUT/events.txt")"
 [ "$(grep '^focus' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "17 18 25 3 " ]

@@ -200,6 +200,8 @@ TEST(Almanac, StemAtInFullInUnicode) {
     EXPECT_EQ(almanac::BranchName(0), Str(u8"Tí"));
     EXPECT_EQ(engine::CanChiUtf8(base::tcvn3(u8"Ât Tỵ")), Str(u8"Ất Tỵ"));
     EXPECT_EQ(engine::CanChiUtf8(base::tcvn3(u8"Quí Mão")), Str(u8"Quí Mão"));
+    EXPECT_EQ(engine::WithStemAtInFull(Str(u8"1 tháng 1 Năm Ât Tỵ (Ngày Ât Mão, tháng Ât")), Str(u8"1 tháng 1 Năm Ất Tỵ (Ngày Ất Mão, tháng Ất"));
+    EXPECT_EQ(engine::WithStemAtInFull(Str(u8"Ấtx Âtx")), Str(u8"Ấtx Âtx"));
     int32_t suu = 2;
     EXPECT_EQ(engine::CanChiUtf8(engine::CanChiName(2, suu)), Str(u8"Ất Sửu"));
     // The grid's TCVN3 line of the day's god.
@@ -212,6 +214,45 @@ TEST(Almanac, DumpLine) {
     EXPECT_EQ(almanac::DumpLine(Day(2019, 1, 18)),
               Str(u8"2019-01-18\tẤt Mão\tTí,Dần,Mão,Ngọ,Mùi,Dậu\tKim Đường\tHoàng đạo\tMãn\tCang\tDậu\tĐại Khê Thủy\n"));
     EXPECT_EQ(almanac::DumpLine(Day(5, 3, 1)).substr(0, 11), "0005-03-01\t");
+}
+
+// The day window's text, by hand for Tết Ất Tỵ: a Mậu Tuất day, whose Tý
+// watch is Nhâm Tý and whose Thanh Long stands on Thìn.
+TEST(Almanac, DayWindowText) {
+    const std::string events[] = {Str(u8"Tết Nguyên Đán")};
+    EXPECT_EQ(almanac::DayText(Day(2025, 1, 29), Str(u8"Thứ Tư 29-01-2025"), events),
+              Str(u8"Thứ Tư 29-01-2025\r\n"
+                  u8"Âm lịch: ngày 1 tháng 1 (đủ) năm Ất Tỵ\r\n"
+                  u8"Ngày Mậu Tuất, tháng Mậu Dần, năm Ất Tỵ\r\n"
+                  u8"Ngày hoàng đạo (Tư Mệnh)\r\n"
+                  u8"Trực: Thu\r\n"
+                  u8"Sao: Sâm\r\n"
+                  u8"Nạp âm: ngày Bình Địa Mộc, năm Phú Đăng Hỏa\r\n"
+                  u8"Tuổi xung: Thìn\r\n"
+                  u8"Tiết khí: Đại hàn, từ 20-01-2025\r\n"
+                  u8"Sự kiện: Tết Nguyên Đán\r\n"
+                  u8"\r\n"
+                  u8"Giờ\tKhoảng\tCan chi\tThần\r\n"
+                  u8"Tí\t23–1 h\tNhâm Tí\tThiên Lao\r\n"
+                  u8"Sửu\t1–3 h\tQuí Sửu\tHuyền Vũ\r\n"
+                  u8"Dần\t3–5 h\tGiáp Dần\tTư Mệnh\tHoàng đạo\r\n"
+                  u8"Mão\t5–7 h\tẤt Mão\tCâu Trận\r\n"
+                  u8"Thìn\t7–9 h\tBính Thìn\tThanh Long\tHoàng đạo\r\n"
+                  u8"Tỵ\t9–11 h\tĐinh Tỵ\tMinh Đường\tHoàng đạo\r\n"
+                  u8"Ngọ\t11–13 h\tMậu Ngọ\tThiên Hình\r\n"
+                  u8"Mùi\t13–15 h\tKỷ Mùi\tChu Tước\r\n"
+                  u8"Thân\t15–17 h\tCanh Thân\tKim Quỹ\tHoàng đạo\r\n"
+                  u8"Dậu\t17–19 h\tTân Dậu\tKim Đường\tHoàng đạo\r\n"
+                  u8"Tuất\t19–21 h\tNhâm Tuất\tBạch Hổ\r\n"
+                  u8"Hợi\t21–23 h\tQuí Hợi\tNgọc Đường\tHoàng đạo\r\n"
+                  u8"\r\n"
+                  u8"Ngày hoàng đạo, hắc đạo tính theo tháng âm lịch, như các lịch Việt Nam; giờ theo chi của ngày; "
+                  u8"trực theo tháng tiết khí."));
+    // A leap month says so; before the first term of the year 1 the period's
+    // first day is not known.
+    EXPECT_NE(almanac::DayText(Day(2023, 4, 1), "", {}).find(Str(u8"ngày 11 tháng 2 nhuận (thiếu) năm Quí Mão")),
+              std::string::npos);
+    EXPECT_NE(almanac::DayText(Day(1, 1, 1), "", {}).find(Str(u8"Tiết khí: Đông chí\r\n")), std::string::npos);
 }
 
 }  // namespace

@@ -409,8 +409,9 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     const screentest::Pixels& drawn = tip.drawn;
     const uint32_t background = tip.background;
     const std::vector<std::wstring>& lines = tip.lines;
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].substr(0, 6), W(u8"(Ngày "));
+    EXPECT_EQ(lines[2], W(u8"Ngày hoàng đạo (Ngọc Đường)"));
     const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
     for (const std::wstring& line : lines)
         EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(bodyRef.get(), line)))
