@@ -34,10 +34,9 @@ void frmCalendar::ShowDayWindow() {
     }
     auto* window = new view::DayWindow();
     dayWindow_.reset(window);
-    // Closing it gives the keyboard back to the grid (not while the
-    // calendar itself is closing).
+    // Closing it gives the keyboard back to the grid.
     window->Closed = [this] {
-        if (Loaded() && IsWindowVisible(hWnd())) picCalendar.SetFocus();
+        if (Loaded()) picCalendar.SetFocus();
     };
     FollowFocusDay();
     window->ShowOver(*this);

@@ -35,7 +35,7 @@ highlight=$(echo "$grid" | sed -n 's/^highlight //p')
 
 # 1 June 2020 is a Monday: a week of May in front, so 8 June is cell 15.
 cell15=$(probe cell 15)
-[ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ)" ]
+[ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ), Ngày hoàng đạo (Thanh Long)" ]
 check "a cell's name is its day in Vietnamese" $? "$cell15"
 
 # A screen reader hears each new focus day: a real click on 10 June (cell 17)

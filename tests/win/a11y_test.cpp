@@ -196,11 +196,11 @@ TEST_F(ScreenReader, TheStemAtIsReadInFull) {
     const AccPtr grid = Grid();
     ASSERT_TRUE(grid);
     int16_t none = 0;
-    form->LoadObjLich(2025, 6, none);  // Ất Tỵ; 5 June is an Ất Tỵ day
+    form->LoadObjLich(2025, 6, none);  // Ất Tỵ; 5 June is an Ất Tỵ day, Mang chủng
     form->DrawNgay();
     const std::wstring name = Name(grid.get(), 11);
     EXPECT_EQ(name, L"Thứ Năm 05-06-2025, 10 tháng 5 (Thiếu) Năm Ất Tỵ (Ngày Ất Tỵ, tháng Nhâm Ngọ), "
-                    L"Ngày hắc đạo (Huyền Vũ)");
+                    L"Ngày hắc đạo (Huyền Vũ), Tiết Mang chủng");
     EXPECT_EQ(name.find(L"Ât"), std::wstring::npos) << name;
 }
 

@@ -83,7 +83,7 @@ TEST_F(DayWindowTest, FollowsTheFocusDayAndEscapeGivesTheGridBack) {
     EXPECT_EQ(FirstLine(), L"Thứ Ba 09-06-2026");
     Key(VK_PRIOR);
     EXPECT_EQ(Shown(), "2026-07");
-    EXPECT_EQ(FirstLine().substr(FirstLine().size() - 10), L"-07-2026") << FirstLine();
+    EXPECT_NE(FirstLine().find(L"-07-2026"), std::wstring::npos) << forms::WideToUtf8(FirstLine());
     ClickCell(CellOf(20));
     EXPECT_EQ(FirstLine(), L"Thứ Hai 20-07-2026");
     ClickBanner();

@@ -324,7 +324,8 @@ TEST_F(GoTo, CtrlCCopiesTheFocusDaysTooltipAsUnicode) {
     ClickCell(CellOf(5));
     CtrlKey('C');
     EXPECT_EQ(forms::ClipboardText(form->hWnd()),
-              L"Thứ Năm 05-06-2025\r\n10 tháng 5 (Thiếu) Năm Ất Tỵ\r\n(Ngày Ất Tỵ, tháng Nhâm Ngọ)\r\nNgày hắc đạo (Huyền Vũ)");
+              L"Thứ Năm 05-06-2025\r\n10 tháng 5 (Thiếu) Năm Ất Tỵ\r\n(Ngày Ất Tỵ, tháng Nhâm Ngọ)\r\nNgày hắc đạo (Huyền Vũ)\r\n"
+              L"Tiết Mang chủng");
     // In a span box Ctrl+C is the box's own copy: the clipboard keeps the day.
     ASSERT_TRUE(forms::CopyTextToClipboard(form->hWnd(), L"kept"));
     Focus(form->txtTuNam);
