@@ -5,6 +5,10 @@
 //   W2  the 42-day grid of every month from January 1900 to December 2049,
 //       with the events of its days (festivals, holidays, solar terms) from
 //       the per-year tables, built beforehand as a running program has them.
+//   W2G W2 with each cell's tooltip line of its god (hoàng đạo or hắc đạo),
+//       which must cost next to nothing beside W2;
+//   A1  the whole almanac of one day (what the day window shows), for every
+//       day of 2025.
 // Contenders: our engine, ICU's Chinese calendar (UTC+7), and the floor, a
 // precomputed array of the lunar date of every day read in the same loop.
 #include <benchmark/benchmark.h>
@@ -14,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/almanac.h"
+#include "almanac/names.h"
 #include "engine/lunar_cld.h"
 #include "engine/year_cache.h"
 #include "engine/yeartable.h"
@@ -145,6 +151,55 @@ void W2_Engine(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(sum);
     }
+}
+
+// W2 and each cell's god line, from what the grid holds: no day pipeline more.
+void W2G_Engine(benchmark::State& state) {
+    events::GridEvents dayEvents;
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (int y = kFirstYear; y <= kLastYear; ++y)
+            for (int m = 1; m <= 12; ++m) {
+                engine::clsLunarCLD c(&Cache());
+                c.YearSC(y);
+                c.MonthSC(m);
+                const auto grid = c.LoadIntoColl();
+                Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
+                for (int i = 1; i <= 42; ++i) {
+                    const engine::clsLunarCLD& cell = grid->Item(i);
+                    sum = Fold(sum, cell.DayLC());
+                    sum = Fold(sum, cell.MonthLC());
+                    sum = Fold(sum, cell.ICRMonthLC());
+                    sum = FoldName(sum, cell.DayCC());
+                    sum = Fold(sum, dayEvents.Kinds(i - 1));
+                    // The line is one of twelve made once: the tip copies it.
+                    const std::string& line = almanac::DayGodLine(almanac::DayGodOf(cell.DayEra(), cell.MonthLC()));
+                    sum = Fold(sum, reinterpret_cast<uintptr_t>(line.data()) ^ line.size());
+                }
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void A1_DayAlmanac(benchmark::State& state) {
+    std::vector<engine::clsLunarCLD> days;
+    for (const SolarDay& s : Days()) {
+        if (s.y != 2025) continue;
+        engine::clsLunarCLD c(&Cache());
+        c.YearSC(s.y);
+        c.MonthSC(s.m);
+        c.DaySC(s.d);
+        days.push_back(c);
+    }
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const engine::clsLunarCLD& d : days) {
+            const almanac::DayAlmanac a = almanac::AlmanacOf(d);
+            sum = Fold(sum, static_cast<uint64_t>(a.dayGod * 31 + a.officer * 7 + a.mansion + a.term.firstDay));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
 }
 
 // --- the floor: a precomputed table -----------------------------------------
@@ -285,6 +340,8 @@ public:
 BENCHMARK(W1_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(W1_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(W2_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(W2G_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(A1_DayAlmanac)->Unit(benchmark::kMicrosecond);
 BENCHMARK(W2_Floor)->Unit(benchmark::kMillisecond);
 #ifdef OSKADEL_HAVE_ICU
 BENCHMARK(W1_ICU)->Unit(benchmark::kMillisecond);

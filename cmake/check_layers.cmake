@@ -11,11 +11,11 @@ cmake_minimum_required(VERSION 3.21)
 set(layer_table
   # folder         kind       may include
   # the navigation of the main window (selectors, span, slider, day selection, keys)
-  "nav           | windows  | view shell userdates_win winsvc forms engine events userdates base"
+  "nav           | windows  | view shell userdates_win winsvc forms almanac engine events userdates base"
   # the month view of the main window
-  "view          | windows  | shell userdates_win winsvc forms engine events userdates base"
+  "view          | windows  | shell userdates_win winsvc forms almanac engine events userdates base"
   # start-up and the main window's class
-  "shell         | windows  | userdates_win winsvc forms engine events userdates base"
+  "shell         | windows  | userdates_win winsvc forms almanac engine events userdates base"
   # the user's dates on Windows: the store, the settings, the dialogs, the
   # reminder, the export command
   "userdates_win | windows  | winsvc forms engine events userdates base"
@@ -24,6 +24,8 @@ set(layer_table
   "winsvc        | windows  | forms engine events userdates base"
   # the forms layer over Win32
   "forms         | windows  | base"
+  # the day's traditional almanac: gods, officers, mansions, nạp âm
+  "almanac       | portable | events engine base"
   # the user's dates: recurrence, the store's text, iCalendar
   "userdates     | portable | events engine base"
   # festivals, holidays and solar terms

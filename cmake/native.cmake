@@ -1,13 +1,15 @@
 # Native (Linux) configuration: the engine's tools, tests and benchmarks.
 
 add_executable(calendar-dump ${CMAKE_SOURCE_DIR}/tools/calendar_dump.cpp)
-target_link_libraries(calendar-dump PRIVATE oskadel_events)
+target_link_libraries(calendar-dump PRIVATE oskadel_almanac oskadel_events)
 set_target_properties(calendar-dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_test(NAME almanac_dump COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:calendar-dump>
+                                   -P ${CMAKE_SOURCE_DIR}/tests/engine/almanac_dump_check.cmake)
 
 if(OSKADEL_HAVE_GTEST)
   file(GLOB ENGINE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
   add_executable(engine_tests ${ENGINE_TEST_SOURCES})
-  target_link_libraries(engine_tests PRIVATE oskadel_userdates oskadel_events GTest::gtest_main)
+  target_link_libraries(engine_tests PRIVATE oskadel_almanac oskadel_userdates oskadel_events GTest::gtest_main)
   target_compile_definitions(engine_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME engine_tests COMMAND engine_tests)
 endif()

@@ -21,7 +21,7 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
 
 add_library(oskadel_app STATIC ${APP_SOURCES})
-target_link_libraries(oskadel_app PUBLIC oskadel_userdates oskadel_events ${WIN_LIBS})
+target_link_libraries(oskadel_app PUBLIC oskadel_almanac oskadel_userdates oskadel_events ${WIN_LIBS})
 target_include_directories(oskadel_app PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(oskadel_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 
@@ -121,6 +121,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME goto COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/goto.sh $<TARGET_FILE:oskadel> $<TARGET_FILE:e2e_probe>
                                   $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(goto PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
+  # The day's almanac window with real input: Enter on a day, its text read
+  # back, the focus day moved with it open, Escape.
+  add_test(NAME day_window COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/day_window.sh $<TARGET_FILE:oskadel>
+                                       $<TARGET_FILE:e2e_probe> $<TARGET_FILE:a11y_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(day_window PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
 
   # The user's own dates with real input: the dialog from the pop-up menu, a
   # lunar date typed in, its mark and words on the grid, a restart, the

@@ -1,6 +1,8 @@
 #include "solar_terms.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/tcvn3.h"
 #include "engine/solar_days.h"
@@ -43,6 +45,21 @@ int32_t ZoneMinutesAt(int32_t utcMinute) noexcept { return utcMinute >= kZoneCha
 int32_t LocalDayOf(int32_t utcMinute) noexcept {
     const int32_t local = utcMinute + ZoneMinutesAt(utcMinute);  // no moment of the table is negative
     return local / kMinutesPerDay + 1;
+}
+
+// The terms' days never go back (they are some fifteen days apart, and the
+// zone's change in 1968 moves a moment by an hour), so a binary search over
+// the moments finds the day's term.
+bool LastTermOnOrBefore(int32_t dayEra, SolarTerm& term) noexcept {
+    const int32_t* const begin = std::begin(kTermMinutes);
+    const int32_t* const end = std::end(kTermMinutes);
+    const int32_t* after = std::upper_bound(begin, end, dayEra, [](int32_t day, int32_t minute) {
+        return day < LocalDayOf(minute);
+    });
+    if (after == begin) return false;
+    const int i = static_cast<int>(after - begin) - 1;
+    term = {(kFirstTermDegrees + 15 * i) % 360, kTermMinutes[i], LocalDayOf(kTermMinutes[i])};
+    return true;
 }
 
 std::vector<SolarTerm> SolarTermsOfYear(int year) {

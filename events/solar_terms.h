@@ -23,6 +23,10 @@ const std::string& TermName(int degrees);
 // outside those years.
 std::vector<SolarTerm> SolarTermsOfYear(int year);
 
+// The last term whose day (in the calendar's time zone) is on or before the
+// day `dayEra`; false for the days before the first term of the year 1.
+bool LastTermOnOrBefore(int32_t dayEra, SolarTerm& term) noexcept;
+
 // Offset of the calendar's time zone from UTC, in minutes, at a moment.
 int32_t ZoneMinutesAt(int32_t utcMinute) noexcept;
 

@@ -132,6 +132,9 @@ public:
     // 4 Alt), X and Y in the control's own unit.
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;
+    // A double click of the left button, after the MouseDown of its second
+    // press (picture boxes).
+    std::function<void()> DblClick;
 
     // The display's DPI changed (the form has placed the control again):
     // whatever the control keeps in pixels follows.  Called by the form.

@@ -27,9 +27,13 @@ bool MouseRouter::Handle(Control& self, Container& box, HWND hwnd, UINT msg, WPA
                          bool focusOnClick) {
     int button = 0;
     enum { kDown, kMove, kUp } kind;
+    bool doubleClick = false;
     switch (msg) {
+        case WM_LBUTTONDBLCLK: doubleClick = true; [[fallthrough]];
         case WM_LBUTTONDOWN: button = kButtonLeft; kind = kDown; break;
+        case WM_RBUTTONDBLCLK:
         case WM_RBUTTONDOWN: button = kButtonRight; kind = kDown; break;
+        case WM_MBUTTONDBLCLK:
         case WM_MBUTTONDOWN: button = kButtonMiddle; kind = kDown; break;
         case WM_LBUTTONUP: button = kButtonLeft; kind = kUp; break;
         case WM_RBUTTONUP: button = kButtonRight; kind = kUp; break;
@@ -70,6 +74,7 @@ bool MouseRouter::Handle(Control& self, Container& box, HWND hwnd, UINT msg, WPA
     switch (kind) {
         case kDown:
             if (receiver.MouseDown) receiver.MouseDown(button, shift, x, y);
+            if (doubleClick && receiver.DblClick && IsWindow(hwnd)) receiver.DblClick();
             break;
         case kMove:
             if (receiver.MouseMove) receiver.MouseMove(ButtonsOf(wParam), shift, x, y);

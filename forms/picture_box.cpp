@@ -19,7 +19,8 @@ PictureBox::PictureBox(Container& parent, int scaleMode) : WindowControl(parent)
     originalPen_ = GetCurrentObject(dc_.get(), OBJ_PEN);
     originalBitmap_ = GetCurrentObject(dc_.get(), OBJ_BITMAP);
     SetBkMode(dc_.get(), TRANSPARENT);
-    CreateOwn("OskadelPicture", 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, InitialRect(),
+    // Double clicks come as such: the second press is a down all the same.
+    CreateOwn("OskadelPicture", CS_DBLCLKS, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, InitialRect(),
               parentWindow, "");
     Created();
 }

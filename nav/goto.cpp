@@ -1,10 +1,13 @@
 // Going straight to a day, copying the focus day, and the list of keys.
+#include "base/tcvn3.h"
+#include "engine/canchi_unicode.h"
 #include "forms/clipboard.h"
 #include "forms/platform.h"
 #include "forms/text.h"
 #include "nav/frm_goto.h"
 #include "nav/frm_keys.h"
 #include "shell/frm_calendar.h"
+#include "view/event_marks.h"
 
 namespace shell {
 namespace {
@@ -64,12 +67,17 @@ std::string frmCalendar::FocusDayText() const {
     return title + "\r\n" + DayTipText(d, EventsOf(IndexFocus));
 }
 
-// Another program pastes the text in real Vietnamese letters; a clipboard
+// Another program pastes the text in real Vietnamese letters, the stem Ất in
+// full in the day's own lines (the events' names go as they are); a clipboard
 // that another program holds gets a beep.
 void frmCalendar::CopyFocusDay() {
     const std::string text = FocusDayText();
     if (text.empty()) return;
-    if (!forms::CopyTextToClipboard(hWnd(), forms::ToWide(text, forms::TextFace::Unicode))) forms::App().Beep();
+    const engine::clsLunarCLD& d = ColObjLichLoad->Item(IndexFocus);
+    std::wstring wide = forms::Utf8ToWide(engine::WithStemAtInFull(base::tcvn3_to_utf8(DayTipTitle(d) + "\r\n" + DayTipText(d))));
+    for (const events::DayEvent& e : EventsOf(IndexFocus))
+        wide += forms::ToWide("\r\n" + view::EventLine(e), forms::TextFace::Unicode);
+    if (!forms::CopyTextToClipboard(hWnd(), wide)) forms::App().Beep();
 }
 
 }  // namespace shell

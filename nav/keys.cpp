@@ -70,6 +70,11 @@ const std::vector<KeyCommand>& MainWindowKeys() {
          [](frmCalendar& f, int, int) { f.CopyFocusDay(); return true; }},
         {P::Grid, {VK_INSERT}, kAnyShift, u8"Insert", u8"Thêm ngày kỷ niệm vào ngày đang chọn",
          [](frmCalendar& f, int, int) { f.OnMnuAddDateClick(); return true; }},
+        {P::Grid, {VK_RETURN}, kAnyShift, u8"Enter", u8"Xem ngày: giờ hoàng đạo, trực, sao, tuổi xung",
+         [](frmCalendar& f, int, int) { f.ShowDayWindow(); return true; }},
+        // Escape on the grid closes the day window before the calendar.
+        {P::Grid, {VK_ESCAPE}, kAnyShift, u8"Esc", u8"Đóng cửa sổ Xem ngày, khi nó đang mở",
+         [](frmCalendar& f, int, int) { return f.CloseDayWindow(); }},
         // A held Escape that has just closed a dialog goes on repeating into
         // the grid: only a fresh press closes the window.
         {P::Grid, {VK_ESCAPE}, kAnyShift, u8"Esc", u8"Thoát chương trình",

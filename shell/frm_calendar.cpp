@@ -65,7 +65,8 @@ frmCalendar::frmCalendar()
       picToday(picCalendarNen, forms::kScalePixels),
       picCalendar(picCalendarNen, forms::kScalePixels),
       mnuOptions("OptionMenu"),
-      // Three groups: going to a day and the keys, the user's dates, About.
+      // Three groups: the day, going to a day and the keys; the user's dates; About.
+      mnuDay(mnuOptions.Add(base::tcvn3(u8"Xem ngày...\tEnter"))),
       mnuGoTo(mnuOptions.Add(base::tcvn3(u8"Đến ngày...\tCtrl+G"))),
       mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím và ký hiệu\tF1"))),
       mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"), true)),
@@ -248,8 +249,10 @@ void frmCalendar::BindEvents() {
     picCalendar.MouseDown = [this](int b, int s, double x, double y) { OnPicCalendarMouseDown(b, s, x, y); };
     picCalendar.MouseMove = [this](int b, int s, double x, double y) { OnPicCalendarMouseMove(b, s, x, y); };
     picCalendar.MouseUp = [this](int b, int s, double x, double y) { OnPicCalendarMouseUp(b, s, x, y); };
+    picCalendar.DblClick = [this] { OnPicCalendarDblClick(); };
     picCalendar.Resize = [this] { OnPicCalendarResize(); };
 
+    mnuDay.Click = [this] { OnMnuDayClick(); };
     mnuGoTo.Click = [this] { OnMnuGoToClick(); };
     mnuKeys.Click = [this] { OnMnuKeysClick(); };
     mnuUserDates.Click = [this] { OnMnuUserDatesClick(); };
@@ -295,9 +298,11 @@ void frmCalendar::OnPicCalendarMouseUp(int button, int /*shift*/, double x, doub
     const bool day = menuCell_ != 0 && ColObjLichLoad && menuCell_ <= ColObjLichLoad->Count() &&
                      ColObjLichLoad->Item(menuCell_).DaySC() != 0;
     mnuAddDate.Enabled(day);
+    mnuDay.Enabled(day || IndexFocus != 0);
     PopupMenu(mnuOptions);
     menuCell_ = 0;
     mnuAddDate.Enabled(true);
+    mnuDay.Enabled(true);
 }
 
 // Opens the About dialog, modal, and returns once it is closed.

@@ -69,6 +69,10 @@ class CalendarAccessibility;
 struct CalendarAccessibilityDeleter {
     void operator()(CalendarAccessibility* access) const noexcept;
 };
+// The day window lives in view/ (view/day_window_host.cpp).
+struct DayWindowDeleter {
+    void operator()(forms::Form* window) const noexcept;
+};
 
 class frmCalendar : public forms::Form {
 public:
@@ -91,6 +95,7 @@ public:
     forms::PictureBox picToday;
     forms::PictureBox picCalendar;
     forms::Menu mnuOptions;
+    forms::MenuItem& mnuDay;
     forms::MenuItem& mnuGoTo;
     forms::MenuItem& mnuKeys;
     forms::MenuItem& mnuUserDates;
@@ -293,6 +298,22 @@ public:
     // Puts FocusDayText on the clipboard as Unicode.
     void CopyFocusDay();
 
+    // --- The day's almanac window (view/day_window_host.cpp) -----------------
+    // Opens the "Xem ngày" window on the focus day, or gives it the keyboard
+    // when it is open already.
+    void ShowDayWindow();
+    // The pop-up menu's entry: the day under the menu becomes the focus day
+    // first.
+    void OnMnuDayClick();
+    // A double click on a day of the month shown opens the window on it.
+    void OnPicCalendarDblClick();
+    // The open window shows the focus day (nothing when it is closed).
+    void FollowFocusDay();
+    // Closes the window; true when it was open.
+    bool CloseDayWindow();
+    // The window while it is open, else nullptr.
+    forms::Form* DayWindow() const noexcept;
+
     // --- Screen-reader access (view/accessible.cpp) -------------------------
     void AttachAccessibility();
     // Raises the focus and selection events of a new focus day.
@@ -337,6 +358,7 @@ private:
     void SliderMouseUp(SliderArea which, bool& flag);
 
     std::unique_ptr<winsvc::clsToolTip> objToolTip_;
+    std::unique_ptr<forms::Form, DayWindowDeleter> dayWindow_;
     // The day the window took as today last, and the timer of the next
     // midnight's check.
     forms::Date todayTaken_;

@@ -5,11 +5,18 @@
 // years, tab-separated: the day, the kind (holiday, festival or term), the
 // name in UTF-8, and for a solar term its moment in UTC to the minute:
 //   2025-03-20 term Xuân phân 2025-03-20T09:01Z
+// calendar-dump --almanac FIRST_YEAR LAST_YEAR: one line per existing solar
+// day with its almanac, tab-separated, UTF-8: the day, its can-chi, its six
+// good watches from Tý on joined by commas, its god, Hoàng đạo or Hắc đạo,
+// its officer, its mansion, the clashing branch and its nạp âm:
+//   2019-01-17 Giáp Dần Tí,Sửu,Thìn,Tỵ,Mùi,Tuất Kim Quỹ Hoàng đạo Trừ Giác Thân Đại Khê Thủy
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "almanac/report.h"
+#include "engine/canchi_unicode.h"
 #include "engine/lunar_cld.h"
 #include "engine/year_cache.h"
 #include "base/tcvn3.h"
@@ -67,9 +74,11 @@ bool ParseYear(const char* text, int& year) {
 int main(int argc, char** argv) {
     int first = 0, last = 0;
     const bool eventsWanted = argc == 4 && std::strcmp(argv[1], "--events") == 0;
-    const int at = eventsWanted ? 2 : 1;
+    const bool almanacWanted = argc == 4 && std::strcmp(argv[1], "--almanac") == 0;
+    const int at = eventsWanted || almanacWanted ? 2 : 1;
     if (argc != at + 2 || !ParseYear(argv[at], first) || !ParseYear(argv[at + 1], last) || first > last) {
-        std::fprintf(stderr, "usage: calendar-dump [--events] FIRST_YEAR LAST_YEAR   (years 1 to 2049, FIRST <= LAST)\n");
+        std::fprintf(stderr,
+                     "usage: calendar-dump [--events | --almanac] FIRST_YEAR LAST_YEAR   (years 1 to 2049, FIRST <= LAST)\n");
         return 2;
     }
     if (eventsWanted) return DumpEvents(first, last);
@@ -84,6 +93,11 @@ int main(int argc, char** argv) {
             for (int k = 1; k <= engine::DaysInSolarMonth(y, m); ++k) {
                 const int d = engine::DayLabel(y, m, k);
                 day.DaySC(d);
+                if (almanacWanted) {
+                    line = almanac::DumpLine(day);
+                    std::fwrite(line.data(), 1, line.size(), stdout);
+                    continue;
+                }
                 line = engine::FormatPad(y, 4) + '-' + engine::FormatPad(m, 2) + '-' + engine::FormatPad(d, 2);
                 line += '\t' + std::to_string(day.DayEra());
                 line += '\t' + std::to_string(day.thu());
@@ -91,10 +105,10 @@ int main(int argc, char** argv) {
                 line += '\t' + std::to_string(day.MonthLC());
                 line += day.ICRMonthLC() ? "\t1" : "\t0";
                 line += '\t' + day.ThangDuThieu();
-                line += '\t' + base::tcvn3_to_utf8(day.YearCC());
-                line += '\t' + base::tcvn3_to_utf8(day.MonthCC());
-                line += '\t' + base::tcvn3_to_utf8(day.DayCC());
-                line += '\t' + base::tcvn3_to_utf8(day.GioCC());
+                line += '\t' + engine::CanChiUtf8(day.YearCC());
+                line += '\t' + engine::CanChiUtf8(day.MonthCC());
+                line += '\t' + engine::CanChiUtf8(day.DayCC());
+                line += '\t' + engine::CanChiUtf8(day.GioCC());
                 line += '\n';
                 std::fwrite(line.data(), 1, line.size(), stdout);
             }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/tcvn3.h"
+#include "engine/canchi_unicode.h"
 #include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
 #include "engine/yeartable.h"
@@ -99,7 +100,7 @@ bool WrittenInYears(int32_t dayEra, int firstYear, int lastYear) {
 
 std::string YearName(int lunarYear) {
     int32_t chi = (lunarYear - 4) % 12 + 1;
-    return base::tcvn3_to_utf8(engine::CanChiName((lunarYear - 4) % 10 + 1, chi));
+    return engine::CanChiUtf8(engine::CanChiName((lunarYear - 4) % 10 + 1, chi));
 }
 
 }  // namespace

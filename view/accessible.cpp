@@ -6,10 +6,12 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "base/tcvn3.h"
+#include "engine/canchi_unicode.h"
 #include "forms/text.h"
 #include "shell/frm_calendar.h"
 #include "view/event_marks.h"
@@ -55,21 +57,22 @@ public:
         }
         const engine::GridDay* d = DayOf(f_, child);
         if (IsBlank(d)) return {};
+        // The tip's lines: the lunar date and then the names go on one line,
+        // each further line after a comma.  They are made of the calendar's
+        // own words and names, whose stem Ất Unicode writes in full.
         const std::string text = DayTipText(*d);
-        const size_t lineBreak = text.find("\r\n");
         std::string name = DayTipTitle(*d);
         name += ", ";
-        name += text.substr(0, lineBreak);
-        if (lineBreak != std::string::npos) {
-            name += ' ';
-            name += text.substr(lineBreak + 2);
+        for (size_t at = 0, line = 0; at <= text.size(); ++line) {
+            const size_t lineBreak = std::min(text.find("\r\n", at), text.size());
+            if (line > 0) name += line == 1 ? " " : ", ";
+            name += text.substr(at, lineBreak - at);
+            at = lineBreak + 2;
         }
+        std::wstring spoken = forms::Utf8ToWide(engine::WithStemAtInFull(base::tcvn3_to_utf8(name)));
         // The day's events, as its tooltip lists them.
-        for (const events::DayEvent& e : f_.EventsOf(static_cast<int16_t>(child))) {
-            name += ", ";
-            name += view::EventLine(e);
-        }
-        return Spoken(name);
+        for (const events::DayEvent& e : f_.EventsOf(static_cast<int16_t>(child))) spoken += Spoken(", " + view::EventLine(e));
+        return spoken;
     }
 
     // What the cell's colours tell: today, or a day of the month before or
@@ -254,6 +257,7 @@ void frmCalendar::AttachAccessibility() { access_.reset(new CalendarAccessibilit
 
 void frmCalendar::NotifyFocusDay() {
     if (access_) access_->FocusDayChanged();
+    FollowFocusDay();
 }
 
 void frmCalendar::NotifySpan() {

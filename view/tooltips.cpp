@@ -2,6 +2,8 @@
 // the cell under the pointer.
 #include <cmath>
 
+#include "almanac/almanac.h"
+#include "almanac/names.h"
 #include "base/rounding.h"
 #include "base/tcvn3.h"
 #include "engine/textnum.h"
@@ -53,7 +55,10 @@ void SetUpDayTips(winsvc::clsToolTip& tip) {
 
 // The text of a day's tip: the lunar date with the month's length and leap
 // state and the year's name, then the names of the day and the month, then
-// a line for each event of the day ("Tết Trung Thu", "Tiết Thu phân").
+// whether the day is hoàng đạo or hắc đạo and under which god, then a line
+// for each event of the day ("Tết Trung Thu", "Tiết Thu phân").  The god
+// comes from the day count and the lunar month alone, which the cell
+// already holds.
 std::string DayTipText(const engine::GridDay& d, std::span<const events::DayEvent> dayEvents) {
     if (d.YearSC() == 0) return {};
     std::string text = std::to_string(d.DayLC()) + tcvn3(u8" tháng ") + std::to_string(d.MonthLC()) + " (";
@@ -62,6 +67,8 @@ std::string DayTipText(const engine::GridDay& d, std::span<const events::DayEven
     text += tcvn3(u8") Năm ") + d.YearCC();
     text += "\r\n";
     text += tcvn3(u8"(Ngày ") + d.DayCC() + tcvn3(u8", tháng ") + d.MonthCC() + ")";
+    text += "\r\n";
+    text += almanac::DayGodLine(almanac::DayGodOf(d.DayEra(), d.MonthLC()));
     for (const events::DayEvent& e : dayEvents) {
         text += "\r\n";
         text += view::EventLine(e);

@@ -35,7 +35,7 @@ highlight=$(echo "$grid" | sed -n 's/^highlight //p')
 
 # 1 June 2020 is a Monday: a week of May in front, so 8 June is cell 15.
 cell15=$(probe cell 15)
-[ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ)" ]
+[ "$(echo "$cell15" | cut -d" " -f8-)" = "Thứ Hai 08-06-2020, 17 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Nhâm Ngọ, tháng Tân Tỵ), Ngày hoàng đạo (Thanh Long)" ]
 check "a cell's name is its day in Vietnamese" $? "$cell15"
 
 # A screen reader hears each new focus day: a real click on 10 June (cell 17)
@@ -78,7 +78,7 @@ xdotool key Prior
 wait_grid "Tháng 7 năm 2020"; check "Page Up renames the table" $? "$(probe grid | head -1)"
 wait "$LISTENER"
 cp "$OUT/events.txt" "$ART/a11y-events.txt"
-grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ât Dậu, tháng Tân Tỵ)" "$OUT/events.txt" \
+grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ất Dậu, tháng Tân Tỵ), Ngày hắc đạo (Chu Tước)" "$OUT/events.txt" \
   && grep -qx "selection 18 .*" "$OUT/events.txt"
 check "Right raises the focus and selection of the next day" $? "$(cat "$OUT/events.txt")"
 [ "$(grep '^focus' "$OUT/events.txt" | cut -d' ' -f2 | tr '\n' ' ')" = "17 18 25 3 " ]

@@ -220,6 +220,10 @@ TEST(UserDatesIcal, FestivalsCarryTheirLunarDates) {
         if (DateValue(e.dayEra) == "20240210") {
             EXPECT_EQ(e.description, "Âm lịch: ngày 1 tháng 1 năm Giáp Thìn.");
         }
+        // Unicode writes the stem Ất in full.
+        if (DateValue(e.dayEra) == "20250129") {
+            EXPECT_EQ(e.description, "Âm lịch: ngày 1 tháng 1 năm Ất Tỵ.");
+        }
     }
     EXPECT_EQ(tet, 6);  // three days a year
 }

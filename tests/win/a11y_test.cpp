@@ -162,8 +162,10 @@ TEST_F(ScreenReader, TheGridIsATableOfTheMonthsDaysNamedAsTheirTooltips) {
     EXPECT_EQ(Role(grid.get(), CHILDID_SELF), ROLE_SYSTEM_TABLE);
     EXPECT_EQ(Name(grid.get(), CHILDID_SELF), L"Tháng 6 năm 2026");
     EXPECT_EQ(Role(grid.get(), 15), ROLE_SYSTEM_CELL);
-    EXPECT_EQ(Name(grid.get(), 15), L"Thứ Hai 08-06-2026, 23 tháng 4 (Thiếu) Năm Bính Ngọ (Ngày Quí Sửu, tháng Quí Tỵ)");
-    EXPECT_EQ(Name(grid.get(), 1), L"Thứ Hai 25-05-2026, 9 tháng 4 (Thiếu) Năm Bính Ngọ (Ngày Kỷ Hợi, tháng Quí Tỵ)");
+    EXPECT_EQ(Name(grid.get(), 15), L"Thứ Hai 08-06-2026, 23 tháng 4 (Thiếu) Năm Bính Ngọ (Ngày Quí Sửu, tháng Quí Tỵ), "
+                                    L"Ngày hoàng đạo (Ngọc Đường)");
+    EXPECT_EQ(Name(grid.get(), 1), L"Thứ Hai 25-05-2026, 9 tháng 4 (Thiếu) Năm Bính Ngọ (Ngày Kỷ Hợi, tháng Quí Tỵ), "
+                                   L"Ngày hoàng đạo (Kim Đường)");
     EXPECT_EQ(Description(grid.get(), 1), L"Tháng trước");
     EXPECT_EQ(Description(grid.get(), 15), L"Hôm nay");
     EXPECT_EQ(Description(grid.get(), 16), L"<none>");
@@ -185,6 +187,21 @@ TEST_F(ScreenReader, TheGridIsATableOfTheMonthsDaysNamedAsTheirTooltips) {
     VARIANT bad = Child(43);
     BSTR b = nullptr;
     EXPECT_EQ(grid->get_accName(bad, &b), E_INVALIDARG);
+}
+
+// The single TCVN3 face writes the stem Ất as "Ât"; a screen reader is told
+// it in full, in the year's, the day's and the month's names.
+TEST_F(ScreenReader, TheStemAtIsReadInFull) {
+    Start(2026, 6, 8);
+    const AccPtr grid = Grid();
+    ASSERT_TRUE(grid);
+    int16_t none = 0;
+    form->LoadObjLich(2025, 6, none);  // Ất Tỵ; 5 June is an Ất Tỵ day, Mang chủng
+    form->DrawNgay();
+    const std::wstring name = Name(grid.get(), 11);
+    EXPECT_EQ(name, L"Thứ Năm 05-06-2025, 10 tháng 5 (Thiếu) Năm Ất Tỵ (Ngày Ất Tỵ, tháng Nhâm Ngọ), "
+                    L"Ngày hắc đạo (Huyền Vũ), Tiết Mang chủng");
+    EXPECT_EQ(name.find(L"Ât"), std::wstring::npos) << name;
 }
 
 // Outside the calendar's range a cell holds no day: it has no name and no

@@ -254,6 +254,38 @@ TEST(ColorSchemes, EveryTextReadsOnItsGround) {
     forms::SimulateHighContrast(false);
 }
 
+// The day window's text and its button read on their grounds.
+TEST(ColorSchemes, TheDayWindowReadsOnItsGround) {
+    const std::string scheme = SchemeName();
+    if (scheme == "hc-black") forms::SimulateHighContrast(!forms::HighContrast());
+    testwin::PlatformScope platform;
+    shell::frmCalendar& form = StartOnTenthOfJune(platform);
+    form.picCalendar.SetFocus();
+    form.ShowDayWindow();
+    winsvc_test::PumpUntil(300);
+    forms::Form* day = form.DayWindow();
+    ASSERT_NE(day, nullptr);
+    RECT window;
+    GetWindowRect(day->hWnd(), &window);
+    winsvc_test::SaveScreenBmp(window, winsvc_test::ArtifactsDir() + "/scheme-" + scheme + "-day.bmp");
+    const Shot shot = GrabScreen(window);
+    const HWND text = FindWindowExA(day->hWnd(), nullptr, "Edit", nullptr);
+    const HWND button = FindWindowExA(day->hWnd(), nullptr, "Button", nullptr);
+    ASSERT_TRUE(text && button);
+    RECT lines = ClientOnScreen(text);
+    lines.right -= GetSystemMetrics(SM_CXVSCROLL);
+    RECT caption = ClientOnScreen(button);
+    InflateRect(&caption, -4, -4);
+    for (const auto& [name, area] : {std::make_pair("text", lines), std::make_pair("button", caption)}) {
+        const Measure m = MeasureText(shot, area);
+        EXPECT_GT(m.inkPixels, 4) << name << ": no text";
+        EXPECT_GE(m.contrast, base::kReadableContrast) << scheme << ": day window " << name << " " << Hex(m.ink)
+                                                       << " on " << Hex(m.back);
+    }
+    SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    forms::SimulateHighContrast(false);
+}
+
 // A change of colour scheme shows at once, without a restart: the window's
 // controls and the drawn month take the new system colours as soon as
 // Windows announces them (SetSysColors sends WM_SYSCOLORCHANGE).

@@ -286,18 +286,19 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
     Start(2026, 6, 8);
     form->Show();
     Focus(form->picCalendar);
-    ASSERT_EQ(form->mnuOptions.Count(), 5);
-    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(0).Caption()), "Đến ngày...\tCtrl+G");
-    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Các phím và ký hiệu\tF1");
-    EXPECT_EQ(form->mnuOptions.Item(4).Caption(), "About Oskadel");
+    ASSERT_EQ(form->mnuOptions.Count(), 6);
+    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(0).Caption()), "Xem ngày...\tEnter");
+    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Đến ngày...\tCtrl+G");
+    EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(2).Caption()), "Các phím và ký hiệu\tF1");
+    EXPECT_EQ(form->mnuOptions.Item(5).Caption(), "About Oskadel");
     // Separator lines group the entries: going to a day and the keys, the
     // user's dates, About.
     const HMENU menu = form->mnuOptions.Handle();
     std::string kinds;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) kinds += (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? '-' : 'e';
-    EXPECT_EQ(kinds, "ee-ee-e");
+    EXPECT_EQ(kinds, "eee-ee-e");
     std::string caption;
-    for (int entry : {0, 1}) {
+    for (int entry : {1, 2}) {
         platform->PopupAnswer = form->mnuOptions.Item(entry).Id();
         InDialog::main = form.get();
         InDialog::steps = [&](forms::Form& top) { caption = base::tcvn3_to_utf8(top.Caption()); };
@@ -305,7 +306,7 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
         SetTimer(nullptr, 0, 20, InDialog::OnTimer);
         ClickCell(20, MK_RBUTTON);
         EXPECT_TRUE(InDialog::ran) << entry;
-        EXPECT_EQ(caption, entry == 0 ? "Đến ngày" : "Các phím và ký hiệu");
+        EXPECT_EQ(caption, entry == 1 ? "Đến ngày" : "Các phím và ký hiệu");
         EXPECT_EQ(GetFocus(), form->picCalendar.hWnd());
     }
     platform->PopupAnswer = 0;
@@ -324,9 +325,18 @@ TEST_F(GoTo, CtrlCCopiesTheFocusDaysTooltipAsUnicode) {
     EXPECT_EQ(copied, forms::ToWide(tcvn3(u8"Thứ Sáu 19-06-2026\r\n"
                                           u8"5 tháng 5 (Thiếu) Năm Bính Ngọ\r\n"
                                           u8"(Ngày Giáp Tí, tháng Giáp Ngọ)\r\n"
+                                          u8"Ngày hoàng đạo (Kim Quỹ)\r\n"
                                           u8"Tết Đoan Ngọ"),
                                     forms::TextFace::Unicode));
     EXPECT_NE(copied.find(L"Th\u1EE9 S\u00E1u"), std::wstring::npos) << "real Vietnamese letters";
+    // The stem Ất, which the TCVN3 face writes "Ât", is copied in full.
+    form->LoadObjLich(2025, 6, form->IndexFocus);
+    form->DrawNgay();
+    ClickCell(CellOf(5));
+    CtrlKey('C');
+    EXPECT_EQ(forms::ClipboardText(form->hWnd()),
+              L"Thứ Năm 05-06-2025\r\n10 tháng 5 (Thiếu) Năm Ất Tỵ\r\n(Ngày Ất Tỵ, tháng Nhâm Ngọ)\r\nNgày hắc đạo (Huyền Vũ)\r\n"
+              L"Tiết Mang chủng");
     // In a span box Ctrl+C is the box's own copy: the clipboard keeps the day.
     ASSERT_TRUE(forms::CopyTextToClipboard(form->hWnd(), L"kept"));
     Focus(form->txtTuNam);

@@ -159,8 +159,13 @@ TEST_F(NavDay, KeysGoToTheGridOnlyWhileItHasTheFocus) {
     EXPECT_EQ(form->flagFocus, -1);
     Key(VK_LEFT);
     EXPECT_EQ(FocusDay(), "2026-12-12");
+    // Enter opens the day window on the focus day; closing it gives the
+    // grid the keyboard back.
     Key(VK_RETURN);
     EXPECT_EQ(FocusDay(), "2026-12-12");
+    EXPECT_NE(form->DayWindow(), nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(form->DayWindow(), nullptr);
     EXPECT_TRUE(form->picCalendar.HasFocus());
 }
 

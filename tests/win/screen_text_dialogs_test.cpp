@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "forms/text.h"
 #include "forms/units.h"
 #include "nav/frm_goto.h"
+#include "almanac/report.h"
+#include "engine/lunar_cld.h"
 #include "nav/frm_keys.h"
+#include "view/day_window.h"
 #include "screen_support.h"
 #include "shell/start.h"
 #include "test_platform.h"
@@ -150,6 +154,43 @@ TEST(ScreenTextDialogs, KeysListReadsInVietnamese) {
     GetWindowRect(keys.hWnd(), &r);
     winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/dpi" +
                                       std::to_string(GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY)) + "-keys.bmp");
+}
+
+// The day window's text in the font it is drawn with: every letter of its
+// lines and of its table's cells is in the font (the stem Ất in full, which
+// no TCVN3 face has), and the text is drawn.  (The edit control's glyphs do
+// not match a reference drawing pixel for pixel under Wine, word by word
+// either, so the ink is only required to be there.)
+TEST(ScreenTextDialogs, DayWindowReadsInVietnamese) {
+    testwin::PlatformScope platform;
+    engine::clsLunarCLD day;
+    day.YearSC(2025);
+    day.MonthSC(1);
+    day.DaySC(29);
+    const std::string events[] = {screentest::Utf8(u8"Tết Nguyên Đán")};
+    view::DayWindow window;
+    window.ShowText(almanac::DayText(day, screentest::Utf8(u8"Thứ Tư 29-01-2025"), events));
+    window.Show();
+    Pump();
+    EXPECT_EQ(WindowTextW(window.hWnd()), W(u8"Xem ngày"));
+    const HWND text = window.txtDay.hWnd();
+    HFONT font = screentest::FontOfWindow(text);
+    const screentest::Pixels drawn = screentest::PrintOf(text);
+    const uint32_t background = screentest::BackgroundOf(drawn);
+    for (const char8_t* part : {u8"Thứ Tư 29-01-2025", u8"Âm lịch: ngày 1 tháng 1 (đủ) năm Ất Tỵ",
+                                u8"Ngày Mậu Tuất, tháng Mậu Dần, năm Ất Tỵ", u8"Ngày hoàng đạo (Tư Mệnh)",
+                                u8"Nạp âm: ngày Bình Địa Mộc, năm Phú Đăng Hỏa", u8"Tiết khí: Đại hàn, từ 20-01-2025",
+                                u8"Sự kiện: Tết Nguyên Đán", u8"23–1 h", u8"Ất Mão", u8"Minh Đường", u8"Hoàng đạo"}) {
+        const std::wstring w = W(part);
+        EXPECT_EQ(screentest::MissingGlyphs(font, w), L"") << screentest::Utf8(part);
+    }
+    EXPECT_GT(screentest::InkOf(drawn, background).width, drawn.width / 2) << "no text drawn";
+    ExpectReads(window.cmdClose.hWnd(), W(u8"Đóng"), true, "day-close");
+    ExpectLaidOut(window.hWnd(), "Xem ngày");
+    RECT r;
+    GetWindowRect(window.hWnd(), &r);
+    winsvc_test::SaveScreenBmp(r, winsvc_test::ArtifactsDir() + "/dpi" +
+                                      std::to_string(GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY)) + "-day.bmp");
 }
 
 }  // namespace

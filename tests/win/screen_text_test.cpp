@@ -409,8 +409,9 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     const screentest::Pixels& drawn = tip.drawn;
     const uint32_t background = tip.background;
     const std::vector<std::wstring>& lines = tip.lines;
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].substr(0, 6), W(u8"(Ngày "));
+    EXPECT_EQ(lines[2], W(u8"Ngày hoàng đạo (Ngọc Đường)"));
     const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
     for (const std::wstring& line : lines)
         EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(bodyRef.get(), line)))
@@ -435,9 +436,10 @@ TEST_F(ScreenText, FestivalAndTermLinesOfATipAndTheCellsName) {
     Show(1980, 9);
     const int index = form->ColObjLichLoad->Find(shell::CellKey(23, 9))->IndexInColl;
     const ShownTip tip = HoverTip(*form, index);
-    ASSERT_EQ(tip.lines.size(), 4u);
-    EXPECT_EQ(tip.lines[2], W(u8"Tết Trung Thu"));
-    EXPECT_EQ(tip.lines[3], W(u8"Tiết Thu phân"));
+    ASSERT_EQ(tip.lines.size(), 5u);
+    EXPECT_EQ(tip.lines[2], W(u8"Ngày hắc đạo (Huyền Vũ)"));
+    EXPECT_EQ(tip.lines[3], W(u8"Tết Trung Thu"));
+    EXPECT_EQ(tip.lines[4], W(u8"Tiết Thu phân"));
     const screentest::Font bodyRef = Reference(*form->objToolTip().Font());
     for (const std::wstring& line : tip.lines)
         EXPECT_TRUE(screentest::Contains(tip.drawn, tip.background, screentest::ReferenceInk(bodyRef.get(), line)))

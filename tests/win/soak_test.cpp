@@ -101,19 +101,37 @@ public:
             default: Hover(); break;
         }
         Pump();
+        // An Enter typed while the grid has the keyboard opens the day
+        // window; it is closed again, as the window rounds close theirs.
+        form_.CloseDayWindow();
+        Pump();
     }
 
     // What takes whole windows, slow under Wine and so not among the random
     // actions: the pop-up menu dismissed, the About dialog, the "Đến ngày"
-    // dialog and the keys list opened and closed, the focus day copied,
-    // minimise and restore.
+    // dialog and the keys list opened and closed, the focus day copied, the
+    // day window opened and closed, minimise and restore.
     void WindowRound() {
         Menu(0);
         Menu(form_.mnuAbout.Id());
         Menu(form_.mnuGoTo.Id());
         Menu(form_.mnuKeys.Id());
         CopyDay();
+        DayWindowRound();
         MinimiseAndRestore();
+        Pump();
+    }
+
+    // The day window opened by Enter on the grid, following a key, closed by
+    // Escape.
+    void DayWindowRound() {
+        Focus(form_.picCalendar.hWnd());
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+        Pump();
+        Focus(form_.picCalendar.hWnd());
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_RIGHT, 1);
+        Pump();
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
         Pump();
     }
 

@@ -52,9 +52,13 @@ TEST_F(DayTooltips, TextAndTitleOfADay) {
     // month of Bính Ngọ, a short month (its first day is 17 May, the next
     // month's 15 June); the day is Quí Sửu (stem (JD + 9) mod 10, branch
     // (JD + 1) mod 12), and the fourth month of a Bính year (whose first
-    // month is Canh Dần) is Quí Tỵ.
+    // month is Canh Dần) is Quí Tỵ.  In the fourth month (Tỵ) Thanh Long
+    // stands on Ngọ, so a Sửu day has the seventh god, Ngọc Đường.
     EXPECT_EQ(base::tcvn3_to_utf8(ToolText(cell - 1)),
-              "23 tháng 4 (Thiếu) Năm Bính Ngọ\r\n(Ngày Quí Sửu, tháng Quí Tỵ)");
+              "23 tháng 4 (Thiếu) Năm Bính Ngọ\r\n(Ngày Quí Sửu, tháng Quí Tỵ)\r\nNgày hoàng đạo (Ngọc Đường)");
+    // The day before, Nhâm Tý, stands under Bạch Hổ, six branches on: hắc đạo.
+    EXPECT_EQ(base::tcvn3_to_utf8(ToolText(CellOf(7, 6) - 1)),
+              "22 tháng 4 (Thiếu) Năm Bính Ngọ\r\n(Ngày Nhâm Tí, tháng Quí Tỵ)\r\nNgày hắc đạo (Bạch Hổ)");
 }
 
 // 2020-05-23 is the first day of a short leap fourth month.

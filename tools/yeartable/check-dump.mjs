@@ -24,7 +24,7 @@ const unrepresentable = UnrepresentableDays();
 const facts = new Map(kKnownFacts.map(([date, want]) => [FormatDate(...date), want]));
 const days = AllDays();
 
-const kStems = ['Giáp', 'Ât', 'Bính', 'Đinh', 'Mậu', 'Kỷ', 'Canh', 'Tân', 'Nhâm', 'Quí'];
+const kStems = ['Giáp', 'Ất', 'Bính', 'Đinh', 'Mậu', 'Kỷ', 'Canh', 'Tân', 'Nhâm', 'Quí'];
 const kBranches = ['Tí', 'Sửu', 'Dần', 'Mão', 'Thìn', 'Tỵ', 'Ngọ', 'Mùi', 'Thân', 'Dậu', 'Tuất', 'Hợi'];
 const kCycle = new Map();
 for (let i = 0; i < 60; i++) kCycle.set(`${kStems[i % 10]} ${kBranches[i % 12]}`, i);
