@@ -88,7 +88,7 @@ check "Ctrl+C puts the day's tooltip on the clipboard in Unicode" $? "clipboard:
 
 # --- F1: the keys; Escape gives the keyboard back to the grid ------------
 xdotool key F1
-poll 10 window_up "Các phím"; check "F1 opens the list of keys" $? "no window 'Các phím'"
+poll 10 window_up "Các phím và ký hiệu"; check "F1 opens the list of keys" $? "no window 'Các phím và ký hiệu'"
 keys_listed() {
   keys_text=$(windows | awk -F'\t' '$1 == "Static" && $6 == 1 {print $14}')
   grep -qx "Ctrl+G" <<< "$keys_text" && grep -qx "Đến một ngày dương lịch hoặc âm lịch" <<< "$keys_text"
@@ -97,7 +97,7 @@ poll 5 keys_listed
 shot keys
 check "the list names the keys in Vietnamese" $? "$keys_text"
 xdotool key Escape
-poll 5 window_gone "Các phím"; check "Escape closes the list" $? "still open"
+poll 5 window_gone "Các phím và ký hiệu"; check "Escape closes the list" $? "still open"
 xdotool key Right
 moved() { [ "$(selected_cell)" = 14 ]; }
 poll 5 moved; check "the keyboard is back in the grid: Right moves the focus day" $? "selected $(selected_cell)"
