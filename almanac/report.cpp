@@ -5,6 +5,7 @@
 #include "engine/canchi_unicode.h"
 #include "engine/lunar_cld.h"
 #include "engine/lunar_month.h"
+#include "engine/solar_days.h"
 #include "events/day_events.h"
 #include "engine/textnum.h"
 #include "names.h"
@@ -39,7 +40,7 @@ namespace {
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 std::string DateText(int32_t dayEra) {
-    const events::SolarDate d = events::SolarDateOf(dayEra);
+    const engine::SolarDate d = engine::SolarDateOf(dayEra);
     return engine::FormatPad(d.day, 2) + '-' + engine::FormatPad(d.month, 2) + '-' + engine::FormatPad(d.year, 4);
 }
 

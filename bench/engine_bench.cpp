@@ -166,7 +166,7 @@ void W2G_Engine(benchmark::State& state) {
                 const auto grid = c.LoadIntoColl();
                 Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
                 for (int i = 1; i <= 42; ++i) {
-                    const engine::clsLunarCLD& cell = grid->Item(i);
+                    const engine::GridDay& cell = grid->Item(i);
                     sum = Fold(sum, cell.DayLC());
                     sum = Fold(sum, cell.MonthLC());
                     sum = Fold(sum, cell.ICRMonthLC());

@@ -33,7 +33,7 @@ std::string GoodWatches(const almanac::DayAlmanac& a) {
 }
 
 std::string DateOf(int32_t dayEra) {
-    const events::SolarDate d = events::SolarDateOf(dayEra);
+    const engine::SolarDate d = engine::SolarDateOf(dayEra);
     return std::to_string(d.year) + '-' + std::to_string(d.month) + '-' + std::to_string(d.day);
 }
 
