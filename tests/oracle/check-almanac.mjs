@@ -105,8 +105,8 @@ function CanChi(text) {
 }
 
 class Rule {
-  constructor(name) {
-    Object.assign(this, { name, compared: 0, excluded: 0, failed: 0 });
+  constructor(name, excludedAre) {
+    Object.assign(this, { name, excludedAre, compared: 0, excluded: 0, failed: 0 });
   }
 
   Check(ok, date, message) {
@@ -116,10 +116,12 @@ class Rule {
   }
 }
 const rules = new Map();
-function R(name) {
-  if (!rules.has(name)) rules.set(name, new Rule(name));
+function R(name, excludedAre = '') {
+  if (!rules.has(name)) rules.set(name, new Rule(name, excludedAre));
   return rules.get(name);
 }
+const kOtherMonth = 'days of another solar-term month there, checked by our own month only';
+const kByTable = "days whose solar-term month differs from the lunar month, by the library's table";
 
 function Run(args) {
   const r = spawnSync(dumpPath, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
@@ -251,7 +253,7 @@ for (;;) {
 
   // The officer, where lunar-javascript's solar-term month is ours.
   const ljMonth = branchIndex.get(lunar.getMonthZhi());
-  const officerRule = R('trực (lunar-javascript)');
+  const officerRule = R('trực (lunar-javascript)', kOtherMonth);
   R('trực by our terms').Check(officerIndex.get(officer) === (dayBranch - termBranch + 12) % 12, date,
     () => `${officer}, but the month of ${termDay && termDay.name} (${termDay && termDay.date}) gives ` +
       kOfficers[(dayBranch - termBranch + 12) % 12][0]);
@@ -260,11 +262,11 @@ for (;;) {
       () => `ours ${officer}, lunar-javascript ${lunar.getZhiXing()}`);
   } else {
     officerRule.excluded++;
-    if (termDay) excludedTerms.set(`${termDay.name} ${termDay.date} (${termDay.utc})`, true);
+    if (termDay) excludedTerms.set(termDay.date, termDay);
   }
 
   // The day's god: directly where the month branches agree, else by the table.
-  const ljGodRule = R('day god (lunar-javascript)');
+  const ljGodRule = R('day god (lunar-javascript)', kByTable);
   let ljGod;
   if (ljMonth === monthKey) {
     ljGod = lunar.getDayTianShen();
@@ -300,14 +302,14 @@ for (;;) {
 
 // lunisolar's tables as it applies them over 1901-2049, fed with our months.
 for (const day of lsDays) {
-  const officerRule = R('trực (lunisolar)');
+  const officerRule = R('trực (lunisolar)', kOtherMonth);
   if (day.lsMonth === day.termBranch) {
     officerRule.Check(officerIndex.get(day.officer) === officerIndex.get(lsTable.officer.get(`${day.lsMonth}/${day.dayBranch}`)),
       day.date, () => `ours ${day.officer}, lunisolar ${lsTable.officer.get(`${day.lsMonth}/${day.dayBranch}`)}`);
   } else {
     officerRule.excluded++;
   }
-  const godRule = R('day god (lunisolar)');
+  const godRule = R('day god (lunisolar)', kByTable);
   if (day.lsMonth !== day.monthKey) godRule.excluded++;
   const lsGod = lsTable.god.get(`${day.monthKey}/${day.dayBranch}`);
   godRule.Check(godIndex.get(day.god) === godIndex.get(lsGod), day.date,
@@ -319,10 +321,29 @@ R('library tables').Check(lsTable.god.size === 144 && lsTable.officer.size === 1
 let failed = 0;
 for (const r of rules.values()) {
   failed += r.failed;
-  const excluded = r.excluded ? `, ${r.excluded} days by the table fed with our month or excluded` : '';
+  const excluded = r.excluded ? ` (${r.excluded} ${r.excludedAre})` : '';
   console.log(`${r.name}: ${r.compared} compared, ${r.failed} mismatched${excluded}`);
 }
-console.log(`tiết days where a library's solar-term month differs: ${excludedTerms.size}`);
+// The tiết days behind those days must lie where the two computations may
+// part: from 1968 a term between 16:00 and 17:00 UTC falls on one day here
+// (UTC+7) and on the next in China (UTC+8); in UTC+8 on both sides a term
+// near midnight may fall on either day where the two astronomies differ by
+// a few minutes (ΔT is known less well in early centuries).
+const explained = R('solar-term months starting on another day');
+const shifted = [...excludedTerms.values()];
+let widest = 0;
+for (const t of shifted) {
+  const minute = Number(t.utc.slice(11, 13)) * 60 + Number(t.utc.slice(14, 16));
+  const fromMidnight = Math.min(Math.abs(minute - 16 * 60), Math.abs(minute - 17 * 60));
+  const inZoneGap = t.date >= '1968' && minute >= 16 * 60 && minute < 17 * 60;
+  const tolerance = t.date >= '1900' ? 2 : t.date >= '1600' ? 10 : 60;
+  if (!inZoneGap) widest = Math.max(widest, fromMidnight);
+  explained.Check(inZoneGap || fromMidnight <= tolerance, t.date,
+    () => `${t.name} at ${t.utc} is ${fromMidnight} minutes from midnight in UTC+8`);
+}
+const early = shifted.filter((t) => t.date < '1968');
+console.log(`lunar-javascript starts ${shifted.length} solar-term months on another day: ` +
+  `${early.length} before 1968 (at most ${widest} minutes from midnight), ${shifted.length - early.length} from 1968`);
 await dump.Close();
 await almanac.Close();
 console.log(`almanac-oracle: ${days} days, ${failed} mismatches`);
