@@ -79,7 +79,10 @@ frmCalendar::frmCalendar()
     BindEvents();
 }
 
-frmCalendar::~frmCalendar() = default;
+// The program's year cache outlives the window: the user's dates leave it.
+frmCalendar::~frmCalendar() {
+    if (userDateFiller_) YearLayouts().RemoveFiller(userDateFiller_.get());
+}
 
 void frmCalendar::BuildControls() {
     Caption("Oskadel 0001 - 2049");
