@@ -13,7 +13,19 @@ void YearEvents::Add(int32_t dayEra, const DayEvent& e) {
     added_.push_back({dayEra, e});
 }
 
-std::string_view YearEvents::Keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+std::string_view YearEvents::Keep(std::string_view text) {
+    constexpr size_t kBlock = 4096;
+    if (text.size() > textRoom_) {
+        const size_t size = std::max(kBlock, text.size());
+        textEnd_ = texts_.emplace_back(std::make_unique<char[]>(size)).get();
+        textRoom_ = size;
+    }
+    const std::string_view kept(textEnd_, text.size());
+    std::copy(text.begin(), text.end(), textEnd_);
+    textEnd_ += text.size();
+    textRoom_ -= text.size();
+    return kept;
+}
 
 // The stable sort keeps, within a day and a kind, the order the fillers added
 // the events in: the table's order of the festivals, the order of the user's

@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,7 +49,7 @@ public:
     // Adds an event to the day `dayEra`; a day outside the year is ignored.
     void Add(int32_t dayEra, const DayEvent& e);
     // Keeps a name made for an event of the list as long as the list.
-    std::string_view Keep(std::string text);
+    std::string_view Keep(std::string_view text);
     // Sorts the events by day and kind, each source's own order kept within
     // a kind; call after the last Add.
     void Finish();
@@ -79,7 +79,11 @@ private:
     std::vector<DayEvent> events_;
     std::array<uint16_t, 367> begin_{};
     std::array<uint8_t, 366> kinds_{};
-    std::deque<std::string> texts_;  // a deque: the names point into it as it grows
+    // The kept names, back to back in blocks that never move: a year of a few
+    // hundred of the user's dates holds a few kilobytes of them.
+    std::vector<std::unique_ptr<char[]>> texts_;
+    char* textEnd_ = nullptr;  // where the next name goes in the last block
+    size_t textRoom_ = 0;      // what is left of the last block from there
 };
 
 // A source of a year's events.  `cache` may be asked for other years while
