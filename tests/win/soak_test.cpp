@@ -45,10 +45,11 @@ void CALLBACK CloseWhatIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     EndMenu();
     // A dialog over the main window closes with Escape; the one under it, if
-    // any, at the next tick.
+    // any, at the next tick.  No tick is left once the dialogs are gone: it
+    // would come during a later action (with the day window open, say).
     if (forms::Forms().size() > 1) {
         SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
-        SetTimer(nullptr, 0, 30, CloseWhatIsOpen);
+        if (forms::Forms().size() > 1) SetTimer(nullptr, 0, 30, CloseWhatIsOpen);
     }
 }
 
