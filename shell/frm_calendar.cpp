@@ -79,9 +79,13 @@ frmCalendar::frmCalendar()
     BindEvents();
 }
 
-// The program's year cache outlives the window: the user's dates leave it.
-frmCalendar::~frmCalendar() {
+frmCalendar::~frmCalendar() { DetachUserDates(); }
+
+// The program's year cache outlives the window: the window's dates leave it
+// when the window goes, so that they mark no other window's days.
+void frmCalendar::DetachUserDates() {
     if (userDateFiller_) YearLayouts().RemoveFiller(userDateFiller_.get());
+    userDateFiller_.reset();
 }
 
 void frmCalendar::BuildControls() {
@@ -287,6 +291,7 @@ void frmCalendar::OnUnload(int& /*cancel*/) {
     midnight_.Stop();
     ColObjLichLoad.reset();
     spareGrid_.reset();
+    DetachUserDates();
     ReleaseToolTip();
     ReleaseFlatLook();
     EndApp();

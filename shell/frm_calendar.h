@@ -348,8 +348,9 @@ private:
     int16_t menuCell_ = 0;  // the cell under the pop-up menu while it is open
     std::shared_ptr<const std::vector<userdates::UserDate>> userDates_;
     // The user's dates as a filler of the year cache's events, registered
-    // while the window has dates.
+    // while the window has dates and is loaded.
     std::unique_ptr<engine::EventFiller> userDateFiller_;
+    void DetachUserDates();
 
     // Slider internals (nav/slider.cpp).
     void PlaceSliderAreas(bool placeMin, bool placeMax);

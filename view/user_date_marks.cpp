@@ -39,13 +39,11 @@ private:
 void frmCalendar::UserDates(std::shared_ptr<const std::vector<userdates::UserDate>> dates) {
     const bool same = dates && userDates_ ? *dates == *userDates_ : !dates && !userDates_;
     if (!same) {
-        engine::YearCache& cache = YearLayouts();
-        if (userDateFiller_) cache.RemoveFiller(userDateFiller_.get());
-        userDateFiller_.reset();
+        DetachUserDates();
         userDates_ = std::move(dates);
         if (userDates_) {
             userDateFiller_ = std::make_unique<UserDateFiller>(userDates_);
-            cache.AddFiller(userDateFiller_.get());
+            YearLayouts().AddFiller(userDateFiller_.get());
         }
     }
     if (!ColObjLichLoad || ColObjLichLoad->Count() < 42) return;
