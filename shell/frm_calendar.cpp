@@ -79,7 +79,14 @@ frmCalendar::frmCalendar()
     BindEvents();
 }
 
-frmCalendar::~frmCalendar() = default;
+frmCalendar::~frmCalendar() { DetachUserDates(); }
+
+// The program's year cache outlives the window: the window's dates leave it
+// when the window goes, so that they mark no other window's days.
+void frmCalendar::DetachUserDates() {
+    if (userDateFiller_) YearLayouts().RemoveFiller(userDateFiller_.get());
+    userDateFiller_.reset();
+}
 
 void frmCalendar::BuildControls() {
     Caption("Oskadel 0001 - 2049");
@@ -284,6 +291,7 @@ void frmCalendar::OnUnload(int& /*cancel*/) {
     midnight_.Stop();
     ColObjLichLoad.reset();
     spareGrid_.reset();
+    DetachUserDates();
     ReleaseToolTip();
     ReleaseFlatLook();
     EndApp();
