@@ -15,6 +15,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 probe() { "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"; }
 
+# Under Wine a program whose clock lies before 1970 gets a window only while
+# another Wine program is running (the desktop's process would otherwise
+# start under the same clock); on Windows the desktop is always there.  A
+# command prompt waiting for input stands for it.
+"$WINE" cmd.exe < <(exec sleep 900 2>/dev/null) > /dev/null 2>&1 &
+DESKTOP=$!
+
 for clock in "1582-10-10 10:00:00" "0001-01-01 10:00:00" "1600-01-01 10:00:00" "2050-01-01 10:00:00"; do
   faketime "$clock" "$WINE" "$EXE" > "$OUT/stdout.txt" 2> "$OUT/stderr.txt" &
   PID=$!
@@ -39,4 +46,5 @@ for clock in "1582-10-10 10:00:00" "0001-01-01 10:00:00" "1600-01-01 10:00:00" "
   check "a clock at $clock ends without an uncaught error" $? "$(grep -h terminate "$OUT/stderr.txt")"
 done
 
+end_program "$DESKTOP"
 report_checks
