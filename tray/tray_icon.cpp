@@ -214,10 +214,11 @@ LRESULT TrayIcon::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, L
     }
     if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
         // A new taskbar knows no icon: this one is put in again, at the size
-        // that taskbar asks for.
+        // that taskbar asks for.  One that still knows it takes it as a change.
         if (shown_) {
             shown_ = false;
             Show(day_, first_, tip_);
+            if (!shown_) shown_ = Notify(NIM_MODIFY, NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP);
         }
         return 0;
     }

@@ -55,12 +55,20 @@ click_icon() {  # click_icon BUTTON
   sleep 0.3
   xdotool mousemove 0 0
 }
-# The icon's menu, entry N (1 "Mở lịch" ... 5 "Thoát") chosen by keys.
+# The icon's menu, entry N (1 "Mở lịch" ... 5 "Thoát") clicked: Wine's tray
+# keeps the keyboard's focus away from the menu, so the mouse chooses.
+menu_line() { awk -F'\t' '$1 == "#32768" && $6 == 1' "$OUT/probe.txt" | head -1; }
+menu_open() { probe; [ -n "$(menu_line)" ]; }
 menu_pick() {
   click_icon 3
-  sleep 1
-  for _ in $(seq 1 "$1"); do xdotool key Down; sleep 0.1; done
-  xdotool key Return
+  poll 10 menu_open || return 1
+  local l t r b
+  read -r l t r b <<< "$(menu_line | cut -f2-5 | tr '\t' ' ')"
+  local h=$(( (b - t - 6) / 5 ))
+  xdotool mousemove "$(( l + 30 ))" "$(( t + 3 + h * ($1 - 1) + h / 2 ))"
+  sleep 0.3
+  xdotool click 1
+  xdotool mousemove 0 0
 }
 run_value() { "$WINE" reg query "$RUN_KEY" /v Oskadel 2>/dev/null | tr -d '\r' | grep Oskadel; }
 start_program() {  # start_program [CLOCK]
@@ -127,14 +135,14 @@ poll 10 no_tray; check "and the icon goes" $? "the tray window stays"
 stop_program
 
 # --- Place, size and span between runs --------------------------------------
-printf '; kept\r\nKhay=0\r\nViTri=120,90\r\nKichThuoc=9000,7200\r\nKhoangNam=1900-2030\r\n' > "$SETTINGS"
+printf '; kept\r\nKhay=0\r\nViTri=120,90\r\nKichThuoc=9000,6600\r\nKhoangNam=1900-2030\r\n' > "$SETTINGS"
 start_program "2026-06-10 10:00:00"
 wait_main_window
 poll 10 main_visible
 probe
 read -r l t r b <<< "$(main_line | cut -f2-5 | tr '\t' ' ')"
 [ "$l $t" = "120 90" ]; check "the saved place is used" $? "at $l,$t"
-[ "$(( r - l ))" = 600 ] && [ "$(( b - t ))" = 480 ]; check "the saved size is used" $? "$(( r - l )) x $(( b - t ))"
+[ "$(( r - l ))" = 600 ] && [ "$(( b - t ))" = 440 ]; check "the saved size is used" $? "$(( r - l )) x $(( b - t ))"
 span_boxes() { awk -F'\t' '$1 == "Edit" && $6 == 1 {print $8}' "$OUT/probe.txt" | grep -E '^[0-9]{4}$' | sort | tr '\n' ' '; }
 [ "$(span_boxes)" = "1900 2030 " ]; check "the saved span is used" $? "'$(span_boxes)'"
 no_tray; check "Khay=0: no icon" $? "a tray window"

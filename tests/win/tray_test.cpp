@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <thread>
@@ -56,7 +57,9 @@ TEST(TrayIconPicture, TheIconHoldsTheDaysPictureAtEachSizeAndLetsGoOfItsBitmaps)
         const dayicon::Picture expected = dayicon::DrawDay(27, false, size);
         ASSERT_EQ(pixels.size(), expected.pixels.size());
         for (size_t i = 0; i < pixels.size(); ++i)
-            if (expected.pixels[i] >> 24) ASSERT_EQ(pixels[i] & 0xFFFFFFu, expected.pixels[i] & 0xFFFFFFu) << size << " at " << i;
+            if (expected.pixels[i] >> 24) {
+                ASSERT_EQ(pixels[i] & 0xFFFFFFu, expected.pixels[i] & 0xFFFFFFu) << size << " at " << i;
+            }
     }
     // A new day's icon every time, the old one released: nothing stays behind.
     { forms::UniqueIcon warm = tray::MakeDayIcon(1, true, 16); }
@@ -212,6 +215,7 @@ TEST_F(TrayWindow, WithTheIconOnClosingHidesTheWindowAndExitEndsTheProgram) {
     form->ShowFromTray();
     EXPECT_TRUE(form->Visible());
     form->picCalendar.SetFocus();
+    form->flagFocus = -1;  // the grid has the keys (the test's window need not be active)
     SendMessageA(form->picCalendar.hWnd(), WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(form->Tray()->Shown());
@@ -277,7 +281,7 @@ TEST_F(TrayWindow, PlaceSizeAndSpanComeBackAndAnOffScreenPlaceIsNotUsed) {
     form->txtTuNam.Text("1900");
     form->txtDenNam.Text("2030");
     form->ApplyGHNam();
-    SetWindowPos(form->hWnd(), nullptr, 40, 50, 700, 520, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form->hWnd(), nullptr, 40, 50, 560, 440, SWP_NOZORDER | SWP_NOACTIVATE);
     userdates_win::UpdateSettings(settings, {{"NhacTruoc", "5"}, {"Mau", "xanh"}});
     form->SaveWindowSettings();
     EXPECT_EQ(Setting("ViTri"), "40,50");
@@ -294,9 +298,10 @@ TEST_F(TrayWindow, PlaceSizeAndSpanComeBackAndAnOffScreenPlaceIsNotUsed) {
     GetWindowRect(next.hWnd(), &r);
     EXPECT_EQ(r.left, 40);
     EXPECT_EQ(r.top, 50);
-    EXPECT_NEAR(r.right - r.left, 700, 1);
-    EXPECT_NEAR(r.bottom - r.top, 520, 1);
+    EXPECT_NEAR(r.right - r.left, 560, 1);
+    EXPECT_NEAR(r.bottom - r.top, 440, 1);
     EXPECT_EQ(next.SizeMode, mode);
+    EXPECT_EQ(mode, 1) << "the large mode, not the one a window starts in";
     EXPECT_EQ(next.txtTuNam.Text(), "1900");
     EXPECT_EQ(next.txtDenNam.Text(), "2030");
     EXPECT_EQ(next.cboNam.ListCount(), 2030 - 1900 + 1);
