@@ -192,7 +192,11 @@ void frmCalendar::BuildControls() {
 
 void frmCalendar::BindEvents() {
     Resize = [this] { OnResize(); };
-    DpiChanged = [this] { OnDpiChanged(); };
+    DpiChanged = [this] {
+        OnDpiChanged();
+        // The notification area's icon is drawn for the new scale.
+        if (tray_) tray_->Refresh();
+    };
     Paint = [this] { OnPaint(); };
     KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
     Unload = [this](int& cancel) { OnUnload(cancel); };
