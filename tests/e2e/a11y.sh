@@ -94,6 +94,5 @@ wait_grid "Tháng 6 năm 2020"; check "the banner's default action shows today's
 [ "$(probe grid | sed -n 's/^selected //p')" = 15 ]; check "today is the focus day again" $? "$(probe grid)"
 import -window root "$ART/a11y-today.png" 2>/dev/null
 
-kill "$PID" 2>/dev/null
-wait "$PID" 2>/dev/null
+end_program "$PID"
 report_checks

@@ -549,7 +549,7 @@ for _ in $(seq 1 40); do
   sleep 0.25
 done
 check "Escape in the grid ends the program" $gone "still running"
-kill "$PID" 2>/dev/null
+end_program "$PID"
 
 # --- A clock outside the calendar's range ----------------------------------
 # The program says so in a Vietnamese message box naming the date and the
@@ -576,6 +576,6 @@ for _ in $(seq 1 40); do
 done
 [ "$code" = 1 ] && ! grep -q "terminate called" "$OUT/program.log"
 check "the program then ends cleanly" $? "exit code '$code', log: $(head -c 300 "$OUT/program.log")"
-kill "$PID" 2>/dev/null
+end_program "$PID"
 
 report_checks

@@ -102,6 +102,5 @@ xdotool key Right
 moved() { [ "$(selected_cell)" = 14 ]; }
 poll 5 moved; check "the keyboard is back in the grid: Right moves the focus day" $? "selected $(selected_cell)"
 
-kill "$PID" 2>/dev/null
-wait "$PID" 2>/dev/null
+end_program "$PID"
 report_checks

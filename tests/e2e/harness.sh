@@ -36,6 +36,26 @@ wait_main_window() {
   [ -n "$win" ] || exit 1
 }
 
+# Ends a program started in the background and what it started, by their
+# process ids (faketime and a subshell run the program as their child), and
+# waits until they are gone: a copy left running would answer the next start
+# in place of a new one.
+end_program() {
+  local pids=("$1") i=0 kid alive
+  while [ "$i" -lt "${#pids[@]}" ]; do
+    for kid in $(pgrep -P "${pids[$i]}" 2>/dev/null); do pids+=("$kid"); done
+    i=$((i + 1))
+  done
+  kill "${pids[@]}" 2>/dev/null
+  for _ in $(seq 1 40); do
+    alive=0
+    for kid in "${pids[@]}"; do kill -0 "$kid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.25
+  done
+  wait "$1" 2>/dev/null
+}
+
 # Removes the scratch folder, prints the tally and ends with its verdict.
 report_checks() {
   rm -rf "$OUT"

@@ -64,8 +64,7 @@ start_at() {  # start_at "fake clock time"
   wait_main_window
 }
 stop_program() {
-  kill "$PID" 2>/dev/null
-  wait "$PID" 2>/dev/null
+  end_program "$PID"
 }
 
 # --- New Year: 31 December 2026 into 1 January 2027 ------------------------

@@ -80,7 +80,7 @@ start_program() {  # start_program [CLOCK]
   fi
   PID=$!
 }
-stop_program() { kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; }
+stop_program() { end_program "$PID"; }
 
 # --- The icon, and its picture at midnight ----------------------------------
 printf 'Khay=1\r\n' > "$SETTINGS"

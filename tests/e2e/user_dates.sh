@@ -60,8 +60,7 @@ stop_program() {
   poll 5 grid_ready
   xdotool key Escape
   for _ in $(seq 1 40); do kill -0 "$PID" 2>/dev/null || break; sleep 0.25; done
-  kill "$PID" 2>/dev/null
-  wait "$PID" 2>/dev/null
+  end_program "$PID"
 }
 # The top right corner of grid cell i (11 x 11 pixels), screen pixels: W H X Y.
 corner_of() {
