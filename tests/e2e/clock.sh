@@ -26,7 +26,7 @@ for clock in "1582-10-10 10:00:00" "0001-01-01 10:00:00" "1600-01-01 10:00:00" "
     if awk -F'\t' '$1 == "#32770" && $6 == 1' "$OUT/probe.txt" | grep -q .; then xdotool key Return; fi
     sleep 0.5
   done
-  kill "$PID" 2>/dev/null
+  end_program "$PID"
   case "$clock" in
     2050*) said="01/01/2050" ;;
     *) said="trước năm 1601" ;;

@@ -79,6 +79,5 @@ poll 5 moved; check "Right moves the focus day" $? "selected $(selected_cell), b
 kill -0 "$PID" 2>/dev/null; check "the calendar stays open" $? "it ended"
 shot closed
 
-kill "$PID" 2>/dev/null
-wait "$PID" 2>/dev/null
+end_program "$PID"
 report_checks

@@ -99,6 +99,5 @@ poll 10 form_gone "$KEYS"; check "Escape closes the keys list" $? "still open"
 
 xdotool key Escape
 for _ in $(seq 1 40); do kill -0 "$PID" 2>/dev/null || break; sleep 0.25; done
-kill "$PID" 2>/dev/null
-wait "$PID" 2>/dev/null
+end_program "$PID"
 report_checks
