@@ -73,7 +73,7 @@ std::string frmCalendar::FocusDayText() const {
 void frmCalendar::CopyFocusDay() {
     const std::string text = FocusDayText();
     if (text.empty()) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(IndexFocus);
+    const engine::GridDay& d = ColObjLichLoad->Item(IndexFocus);
     std::wstring wide = forms::Utf8ToWide(engine::WithStemAtInFull(base::tcvn3_to_utf8(DayTipTitle(d) + "\r\n" + DayTipText(d))));
     for (const events::DayEvent& e : EventsOf(IndexFocus))
         wide += forms::ToWide("\r\n" + view::EventLine(e), forms::TextFace::Unicode);

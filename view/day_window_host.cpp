@@ -61,11 +61,16 @@ void frmCalendar::OnPicCalendarDblClick() {
 void frmCalendar::FollowFocusDay() {
     view::DayWindow* window = Open(dayWindow_);
     if (!window || !ColObjLichLoad || IndexFocus < 1 || IndexFocus > ColObjLichLoad->Count()) return;
-    const engine::clsLunarCLD& d = ColObjLichLoad->Item(IndexFocus);
-    if (d.DaySC() == 0) return;
+    const engine::GridDay& cell = ColObjLichLoad->Item(IndexFocus);
+    if (cell.DaySC() == 0) return;
+    // The almanac reads a whole day object; one day for the one window.
+    engine::clsLunarCLD d(cell.Cache());
+    d.YearSC(cell.YearSC());
+    d.MonthSC(cell.MonthSC());
+    d.DaySC(cell.DaySC());
     std::vector<std::string> lines;
     for (const events::DayEvent& e : EventsOf(IndexFocus)) lines.push_back(base::tcvn3_to_utf8(view::EventLine(e)));
-    window->ShowText(almanac::DayText(d, base::tcvn3_to_utf8(DayTipTitle(d)), lines));
+    window->ShowText(almanac::DayText(d, base::tcvn3_to_utf8(DayTipTitle(cell)), lines));
 }
 
 bool frmCalendar::CloseDayWindow() {

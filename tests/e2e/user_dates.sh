@@ -81,7 +81,7 @@ start_program "2026-06-08 10:00:00"
 read -r x y <<< "$(centre_of $CELL)"
 xdotool mousemove "$x" "$y" click 3
 poll 10 menu_shown; check "the right button opens the pop-up menu" $? "no menu"
-xdotool key Down Down Down Return  # the menu's third entry, after "Đến ngày..." and "Các phím và ký hiệu"
+xdotool key Down Down Down Down Return  # the menu's fourth entry, after "Xem ngày...", "Đến ngày..." and "Các phím và ký hiệu"
 poll 10 dialog_open "$LIST"; check "the pop-up menu opens the dialog" $? "no dialog"
 shot dialog-empty
 xdotool key alt+t  # Thêm...
