@@ -322,6 +322,11 @@ bool DateStore::Absorb(const userdates::StoreText& text) {
 
 bool DateStore::Load() {
     backupDates_ = -1;
+    // Read between two saves of another copy: Wine refuses to move a new file
+    // over one that another process has open, even for reading.  A copy
+    // saving for longer than the lock's wait is read without it (the file is
+    // whole at every moment).
+    const SaveLock lock(path_);
     std::string bytes;
     const DWORD e = ReadAll(path_, bytes);
     if (e && !IsMissing(e)) {
