@@ -41,9 +41,12 @@ check "a cell's name is its day in Vietnamese" $? "$cell15"
 # A screen reader hears each new focus day: a real click on 10 June (cell 17)
 # gives the grid the focus and selects it (the pointer then leaves, so that
 # no tooltip covers the cells), the arrows move on, Page Up shows July.
-probe listen 15 > "$OUT/events.txt" &
+# The listener hears for up to a minute and is ended once the last event
+# looked for has come, so a slow machine cannot outlast it.
+# It writes straight to a file (no pipe that would hold its lines back).
+"$WINE" "$PROBE" listen 60 2>/dev/null > "$OUT/events.raw" &
 LISTENER=$!
-for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.txt" 2>/dev/null && break; sleep 0.25; done
+for _ in $(seq 1 20); do grep -q '^ready' "$OUT/events.raw" 2>/dev/null && break; sleep 0.25; done
 # Whether cell N is selected and focused (its state bits 0x2 and 0x4).
 chosen() { [ $(( $(field 7 "$(probe cell "$1")") & 0x6 )) -eq 6 ]; }
 read -r l t w h <<< "$(field 3-6 "$(probe cell 17)")"
@@ -76,7 +79,10 @@ chosen 25; check "the cell is selected and focused" $? "$cell25"
 # 1 July 2020 is a Wednesday, cell 3.
 xdotool key Prior
 wait_grid "Tháng 7 năm 2020"; check "Page Up renames the table" $? "$(probe grid | head -1)"
-wait "$LISTENER"
+heard_july() { grep -q '^focus 3 ' "$OUT/events.raw"; }
+poll 15 heard_july
+end_program "$LISTENER"
+tr -d '\r' < "$OUT/events.raw" > "$OUT/events.txt"
 cp "$OUT/events.txt" "$ART/a11y-events.txt"
 grep -qx "focus 18 Thứ Năm 11-06-2020, 20 tháng 4 (Thiếu, Nhuận) Năm Canh Tí (Ngày Ất Dậu, tháng Tân Tỵ), Ngày hắc đạo (Chu Tước)" "$OUT/events.txt" \
   && grep -qx "selection 18 .*" "$OUT/events.txt"

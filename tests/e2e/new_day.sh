@@ -73,15 +73,19 @@ stop_program() {
 start_at "2026-12-31 23:59:30"
 poll 30 shows 12 2026; check "before midnight December 2026 is shown" $? "month $(combo 1 2), year $(combo 2 2)"
 poll 10 today_has "31-12-2026"; check "31 December is described as today" $? "$(a11y today)"
-# The focus day moves to the 30th, so that the 31st shows today's own look.
-xdotool key Left
-focus_left_today() { [ -n "$(a11y grid | sed -n 's/^selected //p')" ] && [ "$(a11y grid | sed -n 's/^selected //p')" != "$(a11y today | cut -d' ' -f2)" ]; }
-poll 10 focus_left_today
 read -r _ old_cell _ <<< "$(a11y today)"
 read -r _ _ cl ct cw chh _ <<< "$(a11y cell "$old_cell")"
 cx=$(( cl + 3 )); cy=$(( ct + chh - 3 ))
+shot focused
+focus_look=$(pixel focused "$cx" "$cy")
+# The focus day moves to the 30th, so that the 31st shows today's own look
+# (drawn once the screenshot's pixel there is no longer the focus day's).
+xdotool key Left
+focus_left_today() { [ -n "$(a11y grid | sed -n 's/^selected //p')" ] && [ "$(a11y grid | sed -n 's/^selected //p')" != "$(a11y today | cut -d' ' -f2)" ]; }
+poll 10 focus_left_today
 probe; read -r bx1 by1 bx2 by2 <<< "$(banner_rect)"
-shot before-midnight
+today_drawn() { shot before-midnight; [ "$(pixel before-midnight "$cx" "$cy")" != "$focus_look" ]; }
+poll 10 today_drawn
 banner_before=$(a11y banner name)
 grep -qF "31-12-2026" <<< "$banner_before"; check "the banner names 31 December 2026" $? "$banner_before"
 check_agree "at start"

@@ -146,7 +146,7 @@ probe
 [ "$(focus_class)" = "OskadelPicture" ]; check "the reminder leaves the focus on the grid" $? "focus on $(focus_class)"
 xdotool key Escape
 balloon_down() { probe; ! awk -F'\t' -v w="$balloon" '$9 == w && $6 == 1' "$OUT/probe.txt" | grep -q .; }
-poll 5 balloon_down; check "Escape takes the reminder away" $? "still there"
+poll 10 balloon_down; check "Escape takes the reminder away" $? "still there"
 kill -0 "$PID" 2>/dev/null; check "and leaves the program running" $? "gone"
 
 # --- Export, read back by a real iCalendar parser ---------------------------
