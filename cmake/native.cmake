@@ -17,6 +17,18 @@ endif()
 find_program(NODE_EXECUTABLE node)
 include(${CMAKE_SOURCE_DIR}/tools/yeartable/tests.cmake OPTIONAL)
 
+# The almanac of every day of 1-2049 against two independent lunar-calendar
+# libraries (the npm packages of tests/oracle, installed by scripts/setup-tests.sh).
+# A larger young generation keeps the libraries' many short-lived objects cheap.
+if(NODE_EXECUTABLE)
+  add_test(NAME almanac_oracle
+           COMMAND ${NODE_EXECUTABLE} --max-semi-space-size=64 ${CMAKE_SOURCE_DIR}/tests/oracle/check-almanac.mjs
+                   $<TARGET_FILE:calendar-dump>)
+else()
+  add_test(NAME almanac_oracle COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/tools/yeartable/no-node.cmake)
+endif()
+set_tests_properties(almanac_oracle PROPERTIES TIMEOUT 900)
+
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND EXISTS ${CMAKE_SOURCE_DIR}/bench/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/bench)

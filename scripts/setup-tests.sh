@@ -2,8 +2,8 @@
 # Installs what building and running every test needs on a Debian machine:
 # everything scripts/setup.sh installs, then the native compiler, GoogleTest,
 # the 32-bit MinGW-w64 compiler, the benchmark libraries, faketime (a start
-# with the clock outside the calendar), and node with the
-# year-table generator's npm packages.
+# with the clock outside the calendar), and node with the npm packages of the
+# year-table generator and of the almanac's oracle check.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -28,11 +28,14 @@ if ! locale -a 2>/dev/null | grep -qx 'vi_VN.utf8'; then
   $sudo locale-gen
 fi
 
-# The generator's npm packages, again whenever the lock file changes.
-LOCK="$ROOT/tools/yeartable/package-lock.json"
-STAMP="$ROOT/tools/yeartable/node_modules/.oskadel-installed"
-if [ ! -f "$STAMP" ] || [ "$LOCK" -nt "$STAMP" ]; then
-  echo "== installing the year-table generator's npm packages"
-  (cd "$ROOT/tools/yeartable" && npm ci --no-audit --no-fund --loglevel=error)
-  touch "$STAMP"
-fi
+# The npm packages of the year-table generator and of the almanac's oracle
+# check, again whenever a lock file changes.
+for dir in tools/yeartable tests/oracle; do
+  LOCK="$ROOT/$dir/package-lock.json"
+  STAMP="$ROOT/$dir/node_modules/.oskadel-installed"
+  if [ ! -f "$STAMP" ] || [ "$LOCK" -nt "$STAMP" ]; then
+    echo "== installing the npm packages of $dir"
+    (cd "$ROOT/$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    touch "$STAMP"
+  fi
+done

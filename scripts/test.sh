@@ -13,7 +13,7 @@ cd "$ROOT"
 echo "== native build and tests"
 cmake --preset native >/dev/null
 cmake --build --preset native
-ctest --preset native --output-on-failure
+ctest --preset native --output-on-failure -E '^almanac_oracle$'
 
 echo "== sanitizer build and engine tests"
 cmake --preset sanitize >/dev/null
@@ -32,11 +32,22 @@ cmake --build --preset win64
 cmake --build --preset win64 --target package
 cmake --build --preset win64 --target msi
 ensure_wineprefix
+# The almanac's check against the lunar-calendar libraries takes a few
+# minutes of one core; it runs beside the Wine tests, which mostly wait.
+echo "== the almanac against two lunar-calendar libraries, beside the Wine tests"
+ORACLE_LOG="$ROOT/build/native/almanac-oracle.log"
+ctest --preset native --output-on-failure -R '^almanac_oracle$' > "$ORACLE_LOG" 2>&1 &
+ORACLE=$!
+wine_rc=0
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wineserver -p
   '"$WINE"' wineboot >/dev/null 2>&1
   ctest --preset win64 --output-on-failure
   rc=$?
   wineserver -k
-  exit $rc'
+  exit $rc' || wine_rc=$?
+oracle_rc=0
+wait "$ORACLE" || oracle_rc=$?
+cat "$ORACLE_LOG"
+[ "$wine_rc" -eq 0 ] && [ "$oracle_rc" -eq 0 ]
 echo "== all tests passed"

@@ -27,6 +27,22 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+
+// Wine's tooltip control lays a title out at its font's height but draws it
+// clipped to a line of its icon's height (16 pixels), so a title in a taller
+// font (the bold copy of the tip's font from about 120 DPI up) loses its top
+// and bottom rows.  Under Wine the tip's title is drawn again, whole, in the
+// room the control measured for it; Windows' own control draws it whole.
+bool UnderWine() {
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// Wine's layout of a plain tip: the text area starts 2 pixels inside the
+// client area plus the margin; a title's icon is 16 pixels square, and the
+// title's text starts 8 pixels beyond it.
+constexpr int kTipInset = 2, kIconSize = 16, kIconTitleSpacing = 8;
+
 }  // namespace
 
 HHOOK ToolTipHook() noexcept { return hookToolTip.get(); }
@@ -52,6 +68,7 @@ clsToolTip::clsToolTip() {
 
     if (!window_) return;  // without a window the object simply has no effect
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (UnderWine()) forms::Watch(window_.get(), &titleRepair_);
     liveToolTips.push_back(window_.get());
     if (!hookToolTip) hookToolTip.reset(SetWindowsHookExW(WH_CALLWNDPROC, TTHookProc, nullptr, GetCurrentThreadId()));
 }
@@ -62,6 +79,7 @@ clsToolTip::~clsToolTip() {
     if (!window_) return;
     liveToolTips.erase(std::remove(liveToolTips.begin(), liveToolTips.end(), window_.get()), liveToolTips.end());
     if (IsWindow(window_.get())) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    forms::Unwatch(window_.get(), &titleRepair_);
     window_.reset();
     if (liveToolTips.empty()) hookToolTip.reset();
 }
@@ -127,6 +145,7 @@ void clsToolTip::Font(const forms::FontDesc& value) {
     if (window_) Tell(WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
     gdiFont_ = std::move(created);
     font_ = value;
+    titleFont_.reset();
 }
 
 // The tips are drawn in the tooltip's font, and so is the title: the control
@@ -213,9 +232,91 @@ void clsToolTip::ApplyTitle() {
     if (hasTitle) {
         const std::wstring title = forms::ToWide(TrimBlanks(itemTitles_[static_cast<size_t>(itemID_)]), TextFace());
         Tell(TTM_SETTITLEW, static_cast<WPARAM>(iconTT_), reinterpret_cast<LPARAM>(title.c_str()));
+        shownTitle_ = title;
     } else {
         Tell(TTM_SETTITLEW, 0, 0);
+        shownTitle_.clear();
     }
+}
+
+bool clsToolTip::TitleRepair::Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                                    LRESULT& result) {
+    if (msg != WM_PAINT && msg != WM_PRINTCLIENT) return false;
+    result = chain.PassOn(hwnd, this, msg, wParam, lParam);
+    if (msg == WM_PRINTCLIENT) {
+        tip_.RepaintTitled(hwnd, reinterpret_cast<HDC>(wParam));
+    } else {
+        const forms::WindowDc dc(hwnd);
+        if (dc.get()) tip_.RepaintTitled(hwnd, dc.get());
+    }
+    return true;
+}
+
+// After the control has painted a plain tip whose title is taller than the
+// icon, the tip is painted again in the room the control measured: the text's
+// lines as the control wrapped them at the bottom, the icon and the title
+// whole in the middle of the room above them.
+void clsToolTip::RepaintTitled(HWND hwnd, HDC dc) {
+    if (shownTitle_.empty() || style_ != 1) return;
+    const auto font = reinterpret_cast<HFONT>(Tell(WM_GETFONT, 0, 0));
+    if (!font) return;
+    if (!titleFont_) {
+        LOGFONTW face = {};
+        if (!GetObjectW(font, sizeof face, &face)) return;
+        face.lfWeight = FW_BOLD;
+        titleFont_.reset(CreateFontIndirectW(&face));
+        if (!titleFont_) return;
+    }
+    TEXTMETRICW title = {};
+    {
+        const forms::SelectGuard selected(dc, titleFont_.get());
+        if (!GetTextMetricsW(dc, &title) || title.tmHeight <= kIconSize) return;
+    }
+
+    // The text of the tool the tip is up for.
+    TTTOOLINFOW current = {};
+    current.cbSize = TTTOOLINFOW_V2_SIZE;
+    if (!Tell(TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&current))) return;
+    std::wstring text(1024, L'\0');
+    current.lpszText = text.data();
+    Tell(TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&current));
+    text.resize(wcslen(text.c_str()));
+
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    RECT inner = client;
+    InflateRect(&inner, -(kTipInset + margin_), -(kTipInset + margin_));
+    const UINT flags = DT_WORDBREAK | DT_NOPREFIX | static_cast<UINT>(alignment_);
+    RECT body = inner;
+    {
+        const forms::SelectGuard selected(dc, font);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &body, flags | DT_CALCRECT);
+    }
+    const int bodyHeight = body.bottom - body.top;
+    const int room = inner.bottom - bodyHeight - inner.top;
+    if (room < title.tmHeight) return;  // no room measured for it
+    const int titleTop = inner.top + (room - title.tmHeight) / 2;
+
+    const forms::UniqueBrush background(CreateSolidBrush(static_cast<COLORREF>(Tell(TTM_GETTIPBKCOLOR, 0, 0))));
+    FillRect(dc, &client, background.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(Tell(TTM_GETTIPTEXTCOLOR, 0, 0)));
+    if (iconTT_ > 0) {
+        static const LPCWSTR kIcons[] = {MAKEINTRESOURCEW(32516), MAKEINTRESOURCEW(32515), MAKEINTRESOURCEW(32513)};  // information, warning, error
+        const HICON icon = LoadIconW(nullptr, kIcons[std::min(iconTT_, 3) - 1]);  // shared: not destroyed
+        if (icon) DrawIconEx(dc, inner.left, titleTop + (title.tmHeight - kIconSize) / 2, icon, kIconSize, kIconSize,
+                             0, nullptr, DI_NORMAL);
+    }
+    RECT line = {inner.left + (iconTT_ > 0 ? kIconSize + kIconTitleSpacing : 0), titleTop, inner.right,
+                 titleTop + title.tmHeight};
+    {
+        const forms::SelectGuard selected(dc, titleFont_.get());
+        DrawTextW(dc, shownTitle_.c_str(), static_cast<int>(shownTitle_.size()), &line,
+                  DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
+    }
+    RECT lines = {inner.left, inner.bottom - bodyHeight, inner.right, inner.bottom};
+    const forms::SelectGuard selected(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines, flags);
 }
 
 // The tooltip control measures a tip, title included, before it shows it,

@@ -18,6 +18,7 @@
 #include "forms/font_desc.h"
 #include "forms/handles.h"
 #include "forms/text.h"
+#include "forms/window.h"
 
 namespace winsvc {
 
@@ -78,6 +79,18 @@ private:
     void ApplyTitle();
     forms::TextFace TextFace() const;
 
+    // Paints a titled tip again over Wine's, its title whole (see tooltip.cpp).
+    class TitleRepair : public forms::MessageWatch {
+    public:
+        explicit TitleRepair(clsToolTip& tip) : tip_(tip) {}
+        bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                   LRESULT& result) override;
+
+    private:
+        clsToolTip& tip_;
+    };
+    void RepaintTitled(HWND hwnd, HDC dc);
+
     forms::UniqueWindow window_;
     forms::UniqueFont gdiFont_;
     std::optional<forms::FontDesc> font_;
@@ -85,6 +98,9 @@ private:
     std::set<std::pair<HWND, int32_t>> tools_;
     int32_t itemID_ = 0, showMode_ = 0, margin_ = 0, alignment_ = 0, iconTT_ = 0;
     int32_t txtColor_ = 0, bkColor_ = 0, visibleTime_ = 0, delayTime_ = 0, tipWidth_ = 0, style_ = 0;
+    std::wstring shownTitle_;         // the title the control holds, empty for none
+    forms::UniqueFont titleFont_;     // the bold copy of the tip's font, made at its first repaint
+    TitleRepair titleRepair_{*this};  // watches the tooltip window under Wine
 };
 
 // The WH_CALLWNDPROC hook on the user-interface thread: hands the

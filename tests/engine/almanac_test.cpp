@@ -111,6 +111,37 @@ TEST(Almanac, PublishedDays) {
          u8"Dương Liễu Mộc", u8"Hàn lộ", 1582, 9, 29},
         {1582, 10, 15, u8"Giáp Tuất", u8"Bạch Hổ", false, u8"Kiến", u8"Ngưu", u8"Thìn", u8"Sơn Đầu Hỏa",
          u8"Dương Liễu Mộc", u8"Hàn lộ", 1582, 9, 29},
+        // Days as the lunisolar library gives them (its day pillar, 建除 officer,
+        // 黃黑道 god and 納音), with the mansion, the clash and the year's nạp
+        // âm from lunar-javascript.  lunisolar keys the god by the solar-term
+        // month; where the lunar month differs the god is its table's for the
+        // lunar month's branch.
+        // 28/2 Giáp Thìn, in the Thìn solar-term month: lunisolar 庚子 成, 天牢
+        // by Thìn, 司命 by Mão; 壁上土; lunar-javascript 氐, 午, 覆灯火.
+        {2024, 4, 6, u8"Canh Tí", u8"Tư Mệnh", true, u8"Thành", u8"Đê", u8"Ngọ", u8"Bích Thượng Thổ",
+         u8"Phú Đăng Hỏa", u8"Thanh minh", 2024, 4, 4},
+        // Thanh minh, a tiết day: lunisolar 戊戌 破 (as the day before), 白虎 by
+        // Thìn, 天牢 by Mão; 平地木; lunar-javascript 角, 辰.
+        {2024, 4, 4, u8"Mậu Tuất", u8"Thiên Lao", false, u8"Phá", u8"Giác", u8"Thìn", u8"Bình Địa Mộc",
+         u8"Phú Đăng Hỏa", u8"Thanh minh", 2024, 4, 4},
+        // 10 of the leap fourth month of Canh Tý, which keys the god as month 4
+        // (Tỵ), the solar-term month too: lunisolar 乙亥 破 天德 山頭火;
+        // lunar-javascript 张, 巳, 壁上土.
+        {2020, 6, 1, u8"Ất Hợi", u8"Kim Đường", true, u8"Phá", u8"Trương", u8"Tỵ", u8"Sơn Đầu Hỏa",
+         u8"Bích Thượng Thổ", u8"Tiểu mãn", 2020, 5, 20},
+        // 5/4 Giáp Ngọ, terms in UTC+8: lunisolar 癸亥 破 天德 大海水;
+        // lunar-javascript 亢, 巳, 沙中金.
+        {1954, 5, 7, u8"Quí Hợi", u8"Kim Đường", true, u8"Phá", u8"Cang", u8"Tỵ", u8"Đại Hải Thủy",
+         u8"Sa Trung Kim", u8"Lập hạ", 1954, 5, 6},
+        // 2/1 Ất Tỵ, a day before Lập xuân: lunisolar 戊子 閉, 天刑 by Sửu,
+        // 青龍 by Dần; 霹靂火; lunar-javascript 箕, 午, 覆灯火.
+        {1965, 2, 3, u8"Mậu Tí", u8"Thanh Long", true, u8"Bế", u8"Cơ", u8"Ngọ", u8"Tích Lịch Hỏa",
+         u8"Phú Đăng Hỏa", u8"Đại hàn", 1965, 1, 20},
+        // 8/3 Mậu Tý (the battle of Bạch Đằng), Julian 9 April 1288, before
+        // lunisolar's years: lunar-javascript 壬辰 建 青龙 鬼 戌 长流水, year
+        // 霹雳火, Thanh minh on 28 March.
+        {1288, 4, 9, u8"Nhâm Thìn", u8"Thanh Long", true, u8"Kiến", u8"Quỷ", u8"Tuất", u8"Trường Lưu Thủy",
+         u8"Tích Lịch Hỏa", u8"Thanh minh", 1288, 3, 28},
     };
     engine::YearCache cache;
     for (const Case& c : cases) {

@@ -27,7 +27,7 @@ for dpi in 120 144 192; do
     echo "cannot set the prefix's DPI"
     exit 1
   fi
-  OSKADEL_TEST_DPI=$dpi "$WINE" "$EXE" --gtest_filter='DpiMatrix*:ScreenTextDialogs.*:ScreenTextUserDates*' || rc=1
+  OSKADEL_TEST_DPI=$dpi "$WINE" "$EXE" --gtest_filter='DpiMatrix*:ScreenTextDialogs.*:ScreenTextUserDates*:ScreenText.Tooltip*:ScreenText.FestivalAndTermLines*' || rc=1
 done
 for f in "$ART"/dpi*.bmp; do
   [ -f "$f" ] && convert "$f" "${f%.bmp}.png" && rm -f "$f"

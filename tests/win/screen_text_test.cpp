@@ -424,7 +424,9 @@ TEST_F(ScreenText, TooltipTitleAndBodyReadInVietnamese) {
     const screentest::Font titleRef = Reference(titleDesc);
     EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(titleRef.get(), W(u8"Thứ Hai 08-06-2026"))))
         << "the title";
-    if (HasFailure()) screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/tooltip-failed.bmp");
+    // Kept for a look at every display scale (the scale matrix runs this test too).
+    const int dpi = GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY);
+    screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/dpi" + std::to_string(dpi) + "-day-tip.bmp");
 }
 
 // A day with a festival and a solar term (23 September 1980: Trung Thu on
