@@ -4,7 +4,8 @@
 //       month, leap) and its can-chi day name;
 //   W2  the 42-day grid of every month from January 1900 to December 2049,
 //       with the events of its days (festivals, holidays, solar terms) from
-//       the per-year tables, built beforehand as a running program has them.
+//       the lists kept with the years in the cache, made beforehand as a
+//       running program has them.
 //   W2G W2 with each cell's tooltip line of its god (hoàng đạo or hắc đạo),
 //       which must cost next to nothing beside W2;
 //   A1  the whole almanac of one day (what the day window shows), for every
@@ -117,15 +118,13 @@ void W1_Engine(benchmark::State& state) {
     }
 }
 
-// The events' per-year tables of 1899-2050, built once before the runs (room
-// for all of them, as for the laid-out years above).
-events::EventCalendar& Events() {
-    static events::EventCalendar calendar(engine::kLastYear);
-    return calendar;
-}
-
+// The events of 1899-2050 with their years in the cache, made once before
+// the runs, as a running program has those of the years it shows.
 void WarmEvents() {
-    for (int y = kFirstYear - 1; y <= kLastYear; ++y) (void)Events().Year(y);
+    static const bool withEvents = (Cache().AddFiller(&events::BuiltInEvents()), true);
+    (void)withEvents;
+    for (int y = kFirstYear - 1; y <= kLastYear; ++y)
+        if (const engine::TableYear* t = Cache().Year(y)) (void)Cache().Events(*t);
 }
 
 void W2_Engine(benchmark::State& state) {
@@ -139,7 +138,7 @@ void W2_Engine(benchmark::State& state) {
                 c.YearSC(y);
                 c.MonthSC(m);
                 c.LoadIntoColl(grid);
-                Events().Lookup(grid.Item(1).DayEra(), 42, dayEvents);
+                dayEvents.Load(Cache(), grid.Item(1).DayEra(), 42);
                 for (int i = 1; i <= 42; ++i) {
                     const engine::GridDay& cell = grid.Item(i);
                     sum = Fold(sum, cell.DayLC());
@@ -164,7 +163,7 @@ void W2G_Engine(benchmark::State& state) {
                 c.YearSC(y);
                 c.MonthSC(m);
                 const auto grid = c.LoadIntoColl();
-                Events().Lookup(grid->Item(1).DayEra(), 42, dayEvents);
+                dayEvents.Load(Cache(), grid->Item(1).DayEra(), 42);
                 for (int i = 1; i <= 42; ++i) {
                     const engine::GridDay& cell = grid->Item(i);
                     sum = Fold(sum, cell.DayLC());

@@ -1,7 +1,7 @@
 // The user's dates on a month grid: 1,000 dates (lunar and solar, some in
 // leap months, some with a year) looked up for the 42 days of a month, once
-// per load.  Month_Warm uses year tables already made (a month change within
-// the shown years); Month_Cold makes them as the first load of a year does.
+// per load.  Month_Warm uses years the cache has laid out (a month change within
+// the shown years); Month_Cold lays them out as the first load of a year does.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -37,22 +37,22 @@ std::pair<userdates::SolarDay, userdates::SolarDay> GridSpan(int year, int month
 
 void Month_Warm(benchmark::State& state) {
     const std::vector<userdates::UserDate> dates = ThousandDates();
-    userdates::YearTables tables;
+    engine::YearCache cache;
     int month = 0;
     for (auto _ : state) {
         const int y = 2024 + month / 12, m = 1 + month % 12;
         month = (month + 1) % 36;
         const auto [from, to] = GridSpan(y, m);
-        benchmark::DoNotOptimize(userdates::OccurrencesInSpan(dates, from, to, tables));
+        benchmark::DoNotOptimize(userdates::OccurrencesInSpan(dates, from, to, cache));
     }
 }
 
 void Month_Cold(benchmark::State& state) {
     const std::vector<userdates::UserDate> dates = ThousandDates();
     for (auto _ : state) {
-        userdates::YearTables tables;
+        engine::YearCache cache;
         const auto [from, to] = GridSpan(2024, 6);
-        benchmark::DoNotOptimize(userdates::OccurrencesInSpan(dates, from, to, tables));
+        benchmark::DoNotOptimize(userdates::OccurrencesInSpan(dates, from, to, cache));
     }
 }
 

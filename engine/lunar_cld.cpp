@@ -189,6 +189,7 @@ const TableYear* YearCache::Make(int32_t year, const std::string& record) {
             if (day.ThangDuThieu() != "d" && day.ThangDuThieu() != "t") continue;
             t->byDay[static_cast<size_t>(dayOfYear)] = {static_cast<uint8_t>(m), day.DayLC(), day.MonthLC(),
                                                         day.ICRMonthLC(), static_cast<uint8_t>(d),
+                                                        static_cast<uint8_t>(IsShortMonth(day.ThangDuThieu()) ? 29 : 30),
                                                         static_cast<int16_t>(day.YearLC()),
                                                         &KindText(day.ThangDuThieu()[0]), &day.YearCC(),
                                                         &day.MonthCC()};

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "lunar_month.h"
+#include "year_events.h"
 #include "yeartable.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ struct TabledDay {
     uint8_t monthSC = 0, day = 0, month = 0;
     bool leap = false;
     uint8_t daySC = 0;
+    uint8_t monthLength = 0;  // 29 or 30, the length of the lunar month
     int16_t yearLC = 0;
     const std::string* kind = nullptr;
     const std::string* yearCC = nullptr;
@@ -51,6 +53,7 @@ struct TableYear {
     std::shared_ptr<MonthLayout> layout;
     std::array<TabledDay, 366> byDay;
     mutable uint64_t lastUse = 0;  // the cache's use count at its last use
+    mutable std::shared_ptr<const YearEvents> events;  // made at the first ask (YearCache::Events)
 };
 
 class YearCache {
@@ -97,14 +100,32 @@ public:
         return year >= kFirstYear && year <= kLastYear && years_[static_cast<size_t>(year - kFirstYear)];
     }
 
+    // The events of the laid-out year `t`, from every registered filler,
+    // made at the first ask and again after a change of the fillers or of
+    // what they give.  `t` must be held by the cache or by the caller.
+    const std::shared_ptr<const YearEvents>& Events(const TableYear& t) {
+        if (!t.events || t.events->generation_ != generation_) MakeEvents(t);
+        return t.events;
+    }
+    // A filler stays registered until removed; it must outlive its
+    // registration.  Registering one twice registers it once.
+    void AddFiller(const EventFiller* filler);
+    void RemoveFiller(const EventFiller* filler);
+    // What a filler gives has changed: every year's events are made again at
+    // their next ask.
+    void EventsChanged() noexcept { ++generation_; }
+
 private:
     const TableYear* Make(int32_t year, const std::string& record);
+    void MakeEvents(const TableYear& t);
 
     std::vector<std::shared_ptr<TableYear>> years_;  // by year - kFirstYear
     std::vector<int32_t> held_;                      // the years laid out, in no order
     int capacity_;
     uint64_t uses_ = 0;                              // counts the uses, to date each year's last
     const TableYear* lastFound_ = nullptr;           // the year whose use was dated last
+    std::vector<const EventFiller*> fillers_;
+    uint64_t generation_ = 1;                        // counts the changes of the events
 };
 
 }  // namespace engine

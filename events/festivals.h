@@ -7,13 +7,14 @@
 #include <span>
 #include <string>
 
+#include "engine/year_events.h"
+
 namespace events {
 
-// What a day holds.  The order is the order of the lines of a day and of the
-// marks' precedence: a public holiday before a festival, a solar term, a
-// date of the user's own.
-enum class EventKind : uint8_t { Holiday = 0, Festival = 1, Term = 2, UserDate = 3 };
-constexpr int kEventKinds = 4;
+// What a day holds (holiday, festival, solar term, the user's own date), in
+// the order of a day's lines; the engine keeps the kinds with its years.
+using engine::EventKind;
+using engine::kEventKinds;
 
 // The calendar a festival's date is given in.
 enum class DateBasis : uint8_t { Solar, Lunar };

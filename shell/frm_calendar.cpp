@@ -82,6 +82,14 @@ frmCalendar::frmCalendar()
 
 frmCalendar::~frmCalendar() {
     if (hWnd()) forms::Unwatch(hWnd(), &frontWatch_);
+    DetachUserDates();
+}
+
+// The program's year cache outlives the window: the window's dates leave it
+// when the window goes, so that they mark no other window's days.
+void frmCalendar::DetachUserDates() {
+    if (userDateFiller_) YearLayouts().RemoveFiller(userDateFiller_.get());
+    userDateFiller_.reset();
 }
 
 void frmCalendar::BuildControls() {
@@ -309,6 +317,7 @@ void frmCalendar::OnUnload(int& cancel) {
     midnight_.Stop();
     ColObjLichLoad.reset();
     spareGrid_.reset();
+    DetachUserDates();
     ReleaseToolTip();
     ReleaseFlatLook();
     EndApp();

@@ -120,10 +120,9 @@ public:
     bool flagGHNam = false;
     // Months loaded since the window was created (calls of LoadObjLich).
     int32_t LoadCount = 0;
-    // The festivals, holidays and solar terms, and any further source of
-    // events (the user's dates); DayEvents holds those of the 42 days shown,
-    // looked up once per load.
-    events::EventCalendar Events;
+    // The events of the 42 days shown (festivals, holidays, solar terms, the
+    // user's dates), looked up once per load from the lists the year cache
+    // keeps with its years.
     events::GridEvents DayEvents;
 
     // --- Month view state ----------------------------------------------
@@ -396,8 +395,10 @@ private:
     std::unique_ptr<userdates_win::ReminderBalloon> reminder_;
     int16_t menuCell_ = 0;  // the cell under the pop-up menu while it is open
     std::shared_ptr<const std::vector<userdates::UserDate>> userDates_;
-    userdates::YearTables userDateTables_;
-    std::unique_ptr<events::EventSource> userDateSource_;
+    // The user's dates as a filler of the year cache's events, registered
+    // while the window has dates and is loaded.
+    std::unique_ptr<engine::EventFiller> userDateFiller_;
+    void DetachUserDates();
 
     // Slider internals (nav/slider.cpp).
     void PlaceSliderAreas(bool placeMin, bool placeMax);

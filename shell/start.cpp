@@ -6,6 +6,7 @@
 #include "engine/textnum.h"
 #include "engine/yeartable.h"
 #include "engine/solar_days.h"
+#include "events/day_events.h"
 #include "forms/platform.h"
 #include "userdates_win/export_command.h"
 
@@ -22,8 +23,12 @@ namespace {
 std::unique_ptr<engine::clsLunarCLD> gToday;
 }
 
+// The festivals, holidays and terms are among the events of every year the
+// cache lays out; the main window adds the user's dates while it has them.
 engine::YearCache& YearLayouts() {
     static engine::YearCache cache;  // made at first use, before any day object that uses it
+    static const bool withEvents = (cache.AddFiller(&events::BuiltInEvents()), true);
+    (void)withEvents;
     return cache;
 }
 

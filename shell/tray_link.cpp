@@ -81,7 +81,7 @@ std::wstring frmCalendar::TrayTip() {
     for (int from = 0; from <= days; from += events::GridEvents::kMaxDays) {
         events::GridEvents ahead;
         const int count = std::min(events::GridEvents::kMaxDays, days - from + 1);
-        Events.Lookup(today.DayEra() + from, count, ahead);
+        ahead.Load(YearLayouts(), today.DayEra() + from, count);
         bool found = false;
         for (int i = 0; i < count && !found; ++i)
             for (const events::DayEvent& e : ahead.Of(i))
@@ -95,7 +95,7 @@ std::wstring frmCalendar::TrayTip() {
     }
     if (userDates_ && days > 0) {
         const std::vector<std::string> lines = userdates_win::ReminderLines(
-            *userDates_, {today.YearSC(), today.MonthSC(), today.DaySC()}, days, userDateTables_);
+            *userDates_, {today.YearSC(), today.MonthSC(), today.DaySC()}, days, YearLayouts());
         if (!lines.empty()) tip += L"\n" + forms::Utf8ToWide(lines.front());
     }
     return tip;

@@ -5,6 +5,7 @@
 #include "forms/platform.h"
 #include "forms/text.h"
 #include "shell/frm_calendar.h"
+#include "shell/start.h"
 #include "userdates_win/store_book.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "userdates_win/user_dates_text.h"
@@ -19,7 +20,7 @@ void frmCalendar::AttachDateBook(std::unique_ptr<userdates_win::DateBook> book) 
 void frmCalendar::ShowUserDates(const userdates::UserDate* add) {
     if (!dateBook_) AttachDateBook(userdates_win::MemoryBook());
     {
-        userdates_win::UserDatesDialog dialog(*dateBook_);
+        userdates_win::UserDatesDialog dialog(*dateBook_, YearLayouts());
         dialog.ShowModal(*this, add);
         // What the dialog holds is shown, saved or not: the user sees the
         // dates they entered even when the disk refused them.
@@ -53,7 +54,7 @@ void frmCalendar::ShowReminder() {
     if (!dateBook_ || dateBook_->ReminderDays() <= 0 || !userDates_) return;
     const forms::Date t = forms::App().Today();
     const std::vector<std::string> lines =
-        userdates_win::ReminderLines(*userDates_, {t.Year, t.Month, t.Day}, dateBook_->ReminderDays(), userDateTables_);
+        userdates_win::ReminderLines(*userDates_, {t.Year, t.Month, t.Day}, dateBook_->ReminderDays(), YearLayouts());
     if (lines.empty()) return;
     const char8_t* title = u8"Sắp đến";
     // With the icon in the notification area the reminder is its balloon,

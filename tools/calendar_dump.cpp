@@ -40,22 +40,28 @@ const char* KindWord(events::EventKind kind) {
 }
 
 int DumpEvents(int first, int last) {
-    events::EventCalendar calendar;
+    engine::YearCache cache;
+    cache.AddFiller(&events::BuiltInEvents());
     std::string line;
     for (int y = first; y <= last; ++y) {
-        for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
-            line = FormatDate(engine::SolarDateOf(d.dayEra));
-            line += '\t';
-            line += KindWord(d.event.kind);
-            line += '\t';
-            line += base::tcvn3_to_utf8(d.event.name);
-            if (d.event.utcMinute != events::kNoMoment) {
-                const int32_t minute = d.event.utcMinute;
-                line += '\t' + FormatDate(engine::SolarDateOf(minute / 1440 + 1));
-                line += 'T' + engine::FormatPad(minute % 1440 / 60, 2) + ':' + engine::FormatPad(minute % 60, 2) + 'Z';
+        const engine::TableYear* t = cache.Year(y);
+        if (!t) continue;
+        const std::shared_ptr<const engine::YearEvents> list = cache.Events(*t);
+        for (int i = 0; i < list->Days(); ++i) {
+            for (const events::DayEvent& e : list->Of(i)) {
+                line = FormatDate(engine::SolarDateOf(list->FirstDay() + i));
+                line += '\t';
+                line += KindWord(e.kind);
+                line += '\t';
+                line += base::tcvn3_to_utf8(e.name);
+                if (e.utcMinute != events::kNoMoment) {
+                    const int32_t minute = e.utcMinute;
+                    line += '\t' + FormatDate(engine::SolarDateOf(minute / 1440 + 1));
+                    line += 'T' + engine::FormatPad(minute % 1440 / 60, 2) + ':' + engine::FormatPad(minute % 60, 2) + 'Z';
+                }
+                line += '\n';
+                std::fwrite(line.data(), 1, line.size(), stdout);
             }
-            line += '\n';
-            std::fwrite(line.data(), 1, line.size(), stdout);
         }
     }
     return 0;

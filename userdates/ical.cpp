@@ -141,7 +141,7 @@ int ExportYear(std::string_view text) noexcept {
 }
 
 std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int firstYear, int lastYear,
-                                     YearTables& tables) {
+                                     engine::YearCache& cache) {
     std::vector<IcsEvent> events;
     // Identical dates are told apart by their rank among their twins.
     std::map<std::string, int> seen;
@@ -154,7 +154,7 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
         const int twin = seen[key]++;
         identity[i] = Hex(Fnv1a(key)) + (twin ? "-" + std::to_string(twin + 1) : "");
     }
-    for (const DatedOccurrence& h : OccurrencesInSpan(dates, SpanStart(firstYear), SpanEnd(lastYear), tables)) {
+    for (const DatedOccurrence& h : OccurrencesInSpan(dates, SpanStart(firstYear), SpanEnd(lastYear), cache)) {
         const UserDate& d = dates[h.date];
         const Occurrence& o = h.occurrence;
         if (!WrittenInYears(o.dayEra, firstYear, lastYear)) continue;
@@ -181,37 +181,44 @@ std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int fir
     return events;
 }
 
-std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables) {
+std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, engine::YearCache& cache) {
     std::vector<IcsEvent> out;
-    events::EventCalendar calendar;
     const int from = std::max(SpanStart(firstYear).year, kFirstYear), to = std::min(SpanEnd(lastYear).year, kLastYear);
     for (int y = from; y <= to; ++y) {
-        const YearDays& days = tables.Year(y);
-        for (const events::YearEvents::Dated& d : calendar.Year(y).All()) {
-            if (d.event.kind != events::EventKind::Holiday && d.event.kind != events::EventKind::Festival) continue;
-            if (!WrittenInYears(d.dayEra, firstYear, lastYear)) continue;
-            const int index = d.dayEra - days.firstDayEra;
-            if (index < 0 || index >= static_cast<int>(days.days.size())) continue;
-            const YearDay& day = days.days[static_cast<size_t>(index)];
-            const SolarDay on = days.At(index);
-            IcsEvent e;
-            e.summary = base::tcvn3_to_utf8(d.event.name);
-            e.uid = "le-" + Hex(Fnv1a(e.summary)) + "-" + DateValue(on) + "@oskadel";
-            e.dayEra = d.dayEra;
-            e.description = "Âm lịch: " + LunarDateText(day.lunarDay, day.lunarMonth, day.lunarYear, day.leap) + ".";
-            if (on.year < 1583)
-                e.description += "\nDương lịch (lịch Julius): " + std::to_string(on.day) + "/" +
-                                 std::to_string(on.month) + "/" + std::to_string(on.year) + ".";
-            e.category = d.event.kind == events::EventKind::Holiday ? "Ngày nghỉ lễ" : "Ngày lễ";
-            out.push_back(std::move(e));
+        const engine::TableYear* t = cache.Year(y);
+        if (!t) continue;
+        // The year's own list, held here: the days' lunar dates are read from
+        // `t` while the list is in use.
+        const std::shared_ptr<const engine::TableYear> held = cache.Keep(t);
+        engine::YearEvents list(*t);
+        events::BuiltInEvents().Fill(cache, *t, list);
+        list.Finish();
+        for (int i = 0; i < list.Days(); ++i) {
+            const int32_t dayEra = list.FirstDay() + i;
+            for (const events::DayEvent& d : list.Of(i)) {
+                if (d.kind != events::EventKind::Holiday && d.kind != events::EventKind::Festival) continue;
+                if (!WrittenInYears(dayEra, firstYear, lastYear)) continue;
+                const engine::TabledDay& day = t->byDay[static_cast<size_t>(i)];
+                const SolarDay on{y, day.monthSC, day.daySC};
+                IcsEvent e;
+                e.summary = base::tcvn3_to_utf8(d.name);
+                e.uid = "le-" + Hex(Fnv1a(e.summary)) + "-" + DateValue(on) + "@oskadel";
+                e.dayEra = dayEra;
+                e.description = "Âm lịch: " + LunarDateText(day.day, day.month, day.yearLC, day.leap) + ".";
+                if (on.year < 1583)
+                    e.description += "\nDương lịch (lịch Julius): " + std::to_string(on.day) + "/" +
+                                     std::to_string(on.month) + "/" + std::to_string(on.year) + ".";
+                e.category = d.kind == events::EventKind::Holiday ? "Ngày nghỉ lễ" : "Ngày lễ";
+                out.push_back(std::move(e));
+            }
         }
     }
     return out;
 }
 
 std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,
-                           const std::vector<IcsEvent>& further, std::string_view stamp, YearTables& tables) {
-    std::vector<IcsEvent> events = UserDateEvents(dates, firstYear, lastYear, tables);
+                           const std::vector<IcsEvent>& further, std::string_view stamp, engine::YearCache& cache) {
+    std::vector<IcsEvent> events = UserDateEvents(dates, firstYear, lastYear, cache);
     events.insert(events.end(), further.begin(), further.end());
     std::stable_sort(events.begin(), events.end(),
                      [](const IcsEvent& a, const IcsEvent& b) { return a.dayEra < b.dayEra; });

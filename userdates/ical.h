@@ -34,7 +34,7 @@ std::string LunarDateText(int day, int month, int lunarYear, bool leap = false);
 // leap flag, year and name and on the year of the occurrence, so that a
 // calendar that imports the file again updates its events.
 std::vector<IcsEvent> UserDateEvents(const std::vector<UserDate>& dates, int firstYear, int lastYear,
-                                     YearTables& tables);
+                                     engine::YearCache& cache);
 
 // The whole file: CR LF line ends, lines folded at 75 octets without
 // splitting a character, texts escaped.  `stamp` is the DTSTAMP, a UTC
@@ -44,13 +44,13 @@ std::string WriteCalendar(const std::vector<IcsEvent>& events, std::string_view 
 // The public holidays and festivals (not the solar terms) whose written date
 // lies in the years `firstYear` to `lastYear`, one event per day, with the
 // day's lunar date.
-std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, YearTables& tables);
+std::vector<IcsEvent> FestivalEvents(int firstYear, int lastYear, engine::YearCache& cache);
 
 // The file the program exports: the user's dates from 1 January of
 // `firstYear` to 31 December of `lastYear`, with the further events (the
 // festivals and holidays, when asked for) in day order among them.
 std::string ExportCalendar(const std::vector<UserDate>& dates, int firstYear, int lastYear,
-                           const std::vector<IcsEvent>& further, std::string_view stamp, YearTables& tables);
+                           const std::vector<IcsEvent>& further, std::string_view stamp, engine::YearCache& cache);
 
 // The DTSTAMP value of a moment in UTC ("20261214T083000Z").
 std::string IcsStamp(int year, int month, int day, int hour, int minute, int second);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/errors.h"
-#include "engine/lunar_cld.h"
 #include "engine/solar_days.h"
 
 namespace userdates {
@@ -12,121 +10,94 @@ namespace {
 
 bool IsLeapYear(int year) noexcept { return engine::NamNhuan(static_cast<int16_t>(year)); }
 
-// Walks the year through the engine's day pipeline once; every later question
-// about the year is answered from the result.
-YearDays BuildYear(int year) {
-    YearDays out;
-    out.year = year;
-    out.days.reserve(366);
-    engine::clsLunarCLD day;
-    day.YearSC(year);
-    for (int m = 1; m <= 12; ++m) {
-        day.MonthSC(m);
-        const int lastLabel = engine::LastDayLabel(year, m);
-        for (int d = 1; d <= lastLabel; ++d) {
-            if (engine::InGap(year, m, d)) continue;
-            day.DaySC(d);
-            YearDay e;
-            e.month = static_cast<uint8_t>(m);
-            e.day = static_cast<uint8_t>(d);
-            e.lunarDay = day.DayLC();
-            e.lunarMonth = day.MonthLC();
-            e.leap = day.ICRMonthLC();
-            e.lunarMonthLength = engine::IsShortMonth(day.ThangDuThieu()) ? 29 : 30;
-            e.lunarYear = static_cast<int16_t>(day.YearLC());
-            if (out.days.empty()) out.firstDayEra = day.DayEra();
-            // A new month starts at its day 1, or at 1 January partway through.
-            if (e.lunarDay == 1 || out.days.empty()) {
-                MonthRun run;
-                run.firstDayEra = day.DayEra() - (e.lunarDay - 1);
-                run.month = e.lunarMonth;
-                run.length = e.lunarMonthLength;
-                run.leap = e.leap;
-                run.lunarYear = e.lunarYear;
-                out.months.push_back(run);
-            }
-            out.days.push_back(e);
-        }
-    }
-    return out;
-}
-
-Occurrence MakeOccurrence(const YearDays& y, int index, int count) {
-    const YearDay& e = y.days[static_cast<size_t>(index)];
+Occurrence MakeOccurrence(const engine::TableYear& y, SolarDay on, int index, int count) {
+    const engine::TabledDay& e = y.byDay[static_cast<size_t>(index)];
     Occurrence o;
-    o.on = y.At(index);
-    o.dayEra = y.firstDayEra + index;
-    o.lunarDay = e.lunarDay;
-    o.lunarMonth = e.lunarMonth;
-    o.lunarYear = e.lunarYear;
+    o.on = on;
+    o.dayEra = y.firstDay + index;
+    o.lunarDay = e.day;
+    o.lunarMonth = e.month;
+    o.lunarYear = e.yearLC;
     o.count = count;
     return o;
 }
 
-// The occurrences of one date in one solar year, appended to `out`.
-void AppendYear(const UserDate& date, const YearDays& y, std::vector<Occurrence>& out) {
-    const int size = static_cast<int>(y.days.size());
-    if (date.calendar == Calendar::Solar) {
-        if (date.year != 0 && y.year <= date.year) return;
-        int index = y.IndexOf(date.month, date.day);
-        if (index < 0 && date.month == 2 && date.day == 29 && !IsLeapYear(y.year)) index = y.IndexOf(2, 28);
-        if (index >= 0) out.push_back(MakeOccurrence(y, index, date.year ? y.year - date.year : 0));
-        return;
-    }
-    for (const MonthRun& run : y.months) {
-        if (run.leap || run.month != date.month) continue;
-        if (date.year != 0 && run.lunarYear <= date.year) continue;
-        const int day = std::min<int>(date.day, run.length);
-        const int index = run.firstDayEra + day - 1 - y.firstDayEra;
-        if (index < 0 || index >= size) continue;  // counted in the neighbouring year
-        out.push_back(MakeOccurrence(y, index, date.year ? run.lunarYear - date.year : 0));
-    }
+// The day of the year of a solar month and day, or -1 when the year lacks it.
+int IndexOf(const engine::TableYear& y, int month, int day) noexcept {
+    if (!engine::SolarDateExists(y.year, month, day)) return -1;
+    const int index = static_cast<int>(engine::DayOfSolarYear(y.year, month, day, y.leapYear));
+    return index < y.days ? index : -1;
+}
+
+const engine::TableYear* LaidOut(engine::YearCache& cache, int year) {
+    return year < kFirstYear || year > kLastYear ? nullptr : cache.Year(year);
 }
 
 }  // namespace
 
-int YearDays::IndexOf(int month, int day) const noexcept {
-    if (!engine::SolarDateExists(year, month, day)) return -1;
-    const int index = static_cast<int>(engine::DayOfSolarYear(year, month, day, IsLeapYear(year)));
-    return index < static_cast<int>(days.size()) ? index : -1;
+// A lunar date is looked for month by month: each day of the year tells
+// where its month began (its lunar day) and how long the month is, so the
+// walk steps from one month to the next, starting with the month that holds
+// 1 January and may have begun in the year before.
+void AppendOccurrences(const UserDate& date, const engine::TableYear& y, std::vector<Occurrence>& out) {
+    if (date.calendar == Calendar::Solar) {
+        if (date.year != 0 && y.year <= date.year) return;
+        SolarDay on{y.year, date.month, date.day};
+        int index = IndexOf(y, date.month, date.day);
+        if (index < 0 && date.month == 2 && date.day == 29 && !IsLeapYear(y.year)) {
+            on.day = 28;
+            index = IndexOf(y, 2, 28);
+        }
+        if (index >= 0) out.push_back(MakeOccurrence(y, on, index, date.year ? y.year - date.year : 0));
+        return;
+    }
+    for (int i = 0; i < y.days;) {
+        const engine::TabledDay& e = y.byDay[static_cast<size_t>(i)];
+        if (e.day == 0) {
+            ++i;
+            continue;
+        }
+        const int monthStart = i - (e.day - 1);  // may lie in the year before
+        if (!e.leap && e.month == date.month && (date.year == 0 || e.yearLC > date.year)) {
+            const int index = monthStart + std::min<int>(date.day, e.monthLength) - 1;
+            if (index >= 0 && index < y.days) {  // otherwise counted in the neighbouring year
+                const engine::TabledDay& on = y.byDay[static_cast<size_t>(index)];
+                out.push_back(MakeOccurrence(y, {y.year, on.monthSC, on.daySC}, index,
+                                             date.year ? e.yearLC - date.year : 0));
+            }
+        }
+        i = std::max(i + 1, monthStart + e.monthLength);
+    }
 }
 
-const YearDays& YearTables::Year(int solarYear) {
-    if (solarYear < kFirstYear || solarYear > kLastYear) throw base::InvalidArgument();
-    auto it = years_.find(solarYear);
-    if (it == years_.end()) it = years_.emplace(solarYear, BuildYear(solarYear)).first;
-    return it->second;
-}
-
-std::vector<Occurrence> OccurrencesInYear(const UserDate& date, int solarYear, YearTables& tables) {
+std::vector<Occurrence> OccurrencesInYear(const UserDate& date, int solarYear, engine::YearCache& cache) {
     std::vector<Occurrence> out;
-    if (solarYear < kFirstYear || solarYear > kLastYear) return out;
-    AppendYear(date, tables.Year(solarYear), out);
+    if (const engine::TableYear* y = LaidOut(cache, solarYear)) AppendOccurrences(date, *y, out);
     return out;
 }
 
-std::vector<Occurrence> OccurrencesInSpan(const UserDate& date, SolarDay first, SolarDay last, YearTables& tables) {
+std::vector<Occurrence> OccurrencesInSpan(const UserDate& date, SolarDay first, SolarDay last, engine::YearCache& cache) {
     std::vector<Occurrence> out;
     first = std::max(first, SolarDay{kFirstYear, 1, 1});
     last = std::min(last, SolarDay{kLastYear, 12, 31});
     for (int y = first.year; y <= last.year; ++y) {
         if (date.year != 0 && y <= date.year) continue;
         std::vector<Occurrence> year;
-        AppendYear(date, tables.Year(y), year);
+        if (const engine::TableYear* t = LaidOut(cache, y)) AppendOccurrences(date, *t, year);
         for (const Occurrence& o : year)
             if (o.on >= first && o.on <= last) out.push_back(o);
     }
     return out;
 }
 
-std::optional<Occurrence> NextOccurrence(const UserDate& date, SolarDay from, YearTables& tables) {
+std::optional<Occurrence> NextOccurrence(const UserDate& date, SolarDay from, engine::YearCache& cache) {
     if (from < SolarDay{kFirstYear, 1, 1}) from = {kFirstYear, 1, 1};
     // An anniversary of year Y lies in lunar or solar year Y + 1 or later,
     // which begins no earlier than solar year Y + 1.
     const int start = std::max(from.year, date.year != 0 ? date.year + 1 : kFirstYear);
     for (int y = start; y <= kLastYear; ++y) {
         std::vector<Occurrence> year;
-        AppendYear(date, tables.Year(y), year);
+        if (const engine::TableYear* t = LaidOut(cache, y)) AppendOccurrences(date, *t, year);
         for (const Occurrence& o : year)
             if (o.on >= from) return o;
     }
@@ -134,16 +105,17 @@ std::optional<Occurrence> NextOccurrence(const UserDate& date, SolarDay from, Ye
 }
 
 std::vector<DatedOccurrence> OccurrencesInSpan(const std::vector<UserDate>& dates, SolarDay first, SolarDay last,
-                                               YearTables& tables) {
+                                               engine::YearCache& cache) {
     std::vector<DatedOccurrence> out;
     first = std::max(first, SolarDay{kFirstYear, 1, 1});
     last = std::min(last, SolarDay{kLastYear, 12, 31});
     std::vector<Occurrence> year;
     for (int y = first.year; y <= last.year; ++y) {
-        const YearDays& days = tables.Year(y);
+        const engine::TableYear* t = LaidOut(cache, y);
+        if (!t) continue;
         for (size_t i = 0; i < dates.size(); ++i) {
             year.clear();
-            AppendYear(dates[i], days, year);
+            AppendOccurrences(dates[i], *t, year);
             for (const Occurrence& o : year)
                 if (o.on >= first && o.on <= last) out.push_back({i, o});
         }

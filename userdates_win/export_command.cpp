@@ -65,10 +65,12 @@ int RunExportCommand(const std::vector<std::wstring>& args, const std::wstring& 
     // with the dates that can.
     if (std::string note = store.TakeMessage(); !note.empty()) say(note);
 
-    userdates::YearTables tables;
+    // The export walks its years once: a cache of its own, so that the
+    // years the window moves among stay in the program's.
+    engine::YearCache cache;
     const std::vector<userdates::IcsEvent> further =
-        festivals ? userdates::FestivalEvents(first, last, tables) : std::vector<userdates::IcsEvent>();
-    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, IcsStampNow(), tables);
+        festivals ? userdates::FestivalEvents(first, last, cache) : std::vector<userdates::IcsEvent>();
+    const std::string ics = userdates::ExportCalendar(store.Dates(), first, last, further, IcsStampNow(), cache);
     if (const unsigned long e = WriteFileAtomically(args[2], ics, false)) {
         say("Không ghi được tệp " + forms::WideToUtf8(args[2]) + ": " + SaveErrorReason(e, args[2]) + ".");
         return 4;

@@ -94,12 +94,14 @@ public:
 
     bool ExportIcs(const std::vector<userdates::UserDate>& dates, const ExportRequest& request,
                    std::string& message) override {
-        userdates::YearTables tables;
+        // The export walks its years once: a cache of its own, so that the
+        // years the window moves among stay in the program's.
+        engine::YearCache cache;
         const std::vector<userdates::IcsEvent> further =
-            request.festivals ? userdates::FestivalEvents(request.firstYear, request.lastYear, tables)
+            request.festivals ? userdates::FestivalEvents(request.firstYear, request.lastYear, cache)
                               : std::vector<userdates::IcsEvent>();
         const std::string bytes =
-            userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, IcsStampNow(), tables);
+            userdates::ExportCalendar(dates, request.firstYear, request.lastYear, further, IcsStampNow(), cache);
         if (const unsigned long error = WriteFileAtomically(request.path, bytes, false)) {
             message = base::tcvn3(SaveErrorMessage(error, request.path));
             return false;

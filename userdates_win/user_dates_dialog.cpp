@@ -21,7 +21,7 @@ userdates::SolarDay Today() {
 
 }  // namespace
 
-UserDatesDialog::UserDatesDialog(DateBook& book)
+UserDatesDialog::UserDatesDialog(DateBook& book, engine::YearCache& cache)
     : forms::Form(forms::FormStyle{.Sizable = false, .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}),
       lstDates(*this),
       cmdAdd(*this),
@@ -34,7 +34,8 @@ UserDatesDialog::UserDatesDialog(DateBook& book)
       lblStatus(*this),
       cmdClose(*this),
       book_(book),
-      dates_(book.Dates()) {
+      dates_(book.Dates()),
+      cache_(cache) {
     winsvc::ApplyDialogLook(*this);
     Caption(tcvn3(u8"Ngày giỗ và ngày kỷ niệm"));
     ClientSize(9000, 4560);
@@ -124,7 +125,7 @@ void UserDatesDialog::ShowModal(forms::Form& owner, const UserDate* add) {
 // first row.
 void UserDatesDialog::Refill(int selectIndex) {
     const userdates::SolarDay today = Today();
-    order_ = ByNextOccurrence(dates_, today, tables_);
+    order_ = ByNextOccurrence(dates_, today, cache_);
     std::vector<std::vector<std::string>> rows;
     rows.reserve(order_.size());
     bool beyond = false;

@@ -42,7 +42,9 @@ public:
 
 class UserDatesDialog : public forms::Form {
 public:
-    explicit UserDatesDialog(DateBook& book);
+    // The next occurrences are read from the years laid out in `cache`,
+    // which must outlive the dialog.
+    UserDatesDialog(DateBook& book, engine::YearCache& cache);
 
     // Shows the dialog over `owner` with the focus on the list, and returns
     // once it is closed.  With `add`, the form of a new date opens at once,
@@ -82,7 +84,7 @@ private:
     DateBook& book_;
     std::vector<userdates::UserDate> dates_;
     std::vector<UpcomingDate> order_;  // the rows of the list
-    userdates::YearTables tables_;
+    engine::YearCache& cache_;
     bool unsaved_ = false;
 };
 

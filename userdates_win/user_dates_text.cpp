@@ -64,14 +64,14 @@ std::string OccurrenceLine(const UserDate& date, int count) {
 }
 
 std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, SolarDay today,
-                                           userdates::YearTables& tables) {
+                                           engine::YearCache& cache) {
     std::vector<UpcomingDate> out;
     out.reserve(dates.size());
     const int32_t todayEra = engine::DayNumberOf(today);
     for (size_t i = 0; i < dates.size(); ++i) {
         UpcomingDate u;
         u.index = i;
-        u.next = userdates::NextOccurrence(dates[i], today, tables);
+        u.next = userdates::NextOccurrence(dates[i], today, cache);
         if (u.next) u.daysLeft = u.next->dayEra - todayEra;
         out.push_back(std::move(u));
     }
@@ -83,9 +83,9 @@ std::vector<UpcomingDate> ByNextOccurrence(const std::vector<UserDate>& dates, S
 }
 
 std::vector<std::string> ReminderLines(const std::vector<UserDate>& dates, SolarDay today, int days,
-                                       userdates::YearTables& tables) {
+                                       engine::YearCache& cache) {
     std::vector<std::string> lines;
-    for (const UpcomingDate& u : ByNextOccurrence(dates, today, tables)) {
+    for (const UpcomingDate& u : ByNextOccurrence(dates, today, cache)) {
         if (!u.next || u.daysLeft > days) break;
         // In a sentence of its own the days left read "còn 3 ngày".
         const std::string when = u.daysLeft > 1 ? U8(u8"còn ") + DaysLeftText(u.daysLeft) : DaysLeftText(u.daysLeft);

@@ -38,12 +38,12 @@ struct UpcomingDate {
 // The dates in the order of their next occurrence from `today` (those past
 // 2049 last, in their list order).
 std::vector<UpcomingDate> ByNextOccurrence(const std::vector<userdates::UserDate>& dates,
-                                           userdates::SolarDay today, userdates::YearTables& tables);
+                                           userdates::SolarDay today, engine::YearCache& cache);
 
 // The reminder's lines: each date whose next occurrence from `today` lies
 // within `days` days, in that order, with the days left ("Giỗ ông nội (lần
 // thứ 12): còn 3 ngày").
 std::vector<std::string> ReminderLines(const std::vector<userdates::UserDate>& dates, userdates::SolarDay today,
-                                       int days, userdates::YearTables& tables);
+                                       int days, engine::YearCache& cache);
 
 }  // namespace userdates_win

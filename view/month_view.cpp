@@ -46,7 +46,7 @@ void frmCalendar::LoadDayEvents() {
     for (int i = 1; i <= ColObjLichLoad->Count(); ++i) {
         const engine::GridDay& d = ColObjLichLoad->Item(i);
         if (d.DaySC() == 0) continue;
-        Events.Lookup(d.DayEra() - (i - 1), engine::DayGrid::kCells, DayEvents);
+        DayEvents.Load(YearLayouts(), d.DayEra() - (i - 1), engine::DayGrid::kCells);
         return;
     }
     DayEvents.Reset(0, 0);

@@ -91,11 +91,19 @@ TEST(SolarTerms, NamesByLongitude) {
     EXPECT_EQ(Utf8(events::TermName(345)), "Kinh trập");
 }
 
+// A year cache with the festivals, holidays and terms among its years' events.
+class EventCache : public engine::YearCache {
+public:
+    EventCache() { AddFiller(&events::BuiltInEvents()); }
+    // The events of a year, held by the caller.
+    std::shared_ptr<const engine::YearEvents> Of(int y) { return Events(*Year(y)); }
+};
+
 // The events of one day by name, as "kind:name" in UTF-8.
-std::vector<std::string> EventsOn(events::EventCalendar& calendar, int y, int m, int d) {
+std::vector<std::string> EventsOn(EventCache& calendar, int y, int m, int d) {
     std::vector<std::string> out;
-    const events::YearEvents& year = calendar.Year(y);
-    for (const DayEvent& e : year.Of(Day(y, m, d) - year.FirstDay()))
+    const auto year = calendar.Of(y);
+    for (const DayEvent& e : year->Of(Day(y, m, d) - year->FirstDay()))
         out.push_back(std::to_string(static_cast<int>(e.kind)) + ":" + Utf8(e.name));
     return out;
 }
@@ -125,7 +133,7 @@ TEST(Festivals, CasesByDate) {
         {2025, 10, 6, festival + "Tết Trung Thu", true},  {2025, 4, 4, term + "Thanh minh", true},
         {1981, 11, 20, festival + "Ngày Nhà giáo Việt Nam", false}, {1982, 11, 20, festival + "Ngày Nhà giáo Việt Nam", true},
     };
-    events::EventCalendar calendar;
+    EventCache calendar;
     for (const Case& c : cases) {
         const auto on = EventsOn(calendar, c.y, c.m, c.d);
         EXPECT_EQ(std::count(on.begin(), on.end(), c.event), c.present ? 1 : 0)
@@ -140,33 +148,35 @@ TEST(Festivals, CasesByDate) {
     EXPECT_EQ(eve.MonthLC(), 12);
 }
 
-// Every year asked for in turn: the calendar holds no more than its capacity
-// of years' tables, and a year it dropped comes back with the same events.
+// Every year asked for in turn: the cache holds no more than its capacity
+// of years with their events, and a year it dropped comes back with the same
+// events.
 TEST(Festivals, TheCalendarKeepsOnlyTheYearsUsedLast) {
-    events::EventCalendar calendar, fresh;
+    EventCache calendar, fresh;
     const std::vector<std::string> tet1968 = EventsOn(calendar, 1968, 1, 29);
     for (int y = 1; y <= 2049; ++y) {
-        (void)calendar.Year(y);
-        ASSERT_LE(calendar.Count(), events::EventCalendar::kDefaultCapacity) << y;
+        (void)calendar.Of(y);
+        ASSERT_LE(calendar.Count(), engine::YearCache::kDefaultCapacity) << y;
     }
-    EXPECT_EQ(calendar.Count(), events::EventCalendar::kDefaultCapacity);
+    EXPECT_EQ(calendar.Count(), engine::YearCache::kDefaultCapacity);
     EXPECT_EQ(EventsOn(calendar, 1968, 1, 29), tet1968);
     EXPECT_EQ(EventsOn(calendar, 1968, 1, 29), EventsOn(fresh, 1968, 1, 29));
     events::GridEvents a, b;
-    calendar.Lookup(Day(1968, 1, 1), 42, a);
-    fresh.Lookup(Day(1968, 1, 1), 42, b);
+    a.Load(calendar, Day(1968, 1, 1), 42);
+    b.Load(fresh, Day(1968, 1, 1), 42);
     for (int i = 0; i < 42; ++i) EXPECT_EQ(a.Kinds(i), b.Kinds(i)) << i;
 }
 
 // Tết is three days in a row after the eve, in every year of the range; from
 // 1900 each lunar festival comes exactly once a solar year.
 TEST(Festivals, EachLunarFestivalOnceAYear) {
-    events::EventCalendar calendar;
+    EventCache calendar;
     std::vector<int32_t> tet, eve;
     for (int y = 1; y <= 2049; ++y) {
-        const events::YearEvents& year = calendar.Year(y);
+        const auto year = calendar.Of(y);
         std::map<std::string, std::vector<int32_t>> days;
-        for (const auto& d : year.All()) days[Utf8(d.event.name)].push_back(d.dayEra);
+        for (int i = 0; i < year->Days(); ++i)
+            for (const DayEvent& e : year->Of(i)) days[Utf8(e.name)].push_back(year->FirstDay() + i);
         tet.insert(tet.end(), days["Tết Nguyên Đán"].begin(), days["Tết Nguyên Đán"].end());
         eve.insert(eve.end(), days["Giao thừa"].begin(), days["Giao thừa"].end());
         if (y < 1900) continue;  // the months numbered from the solstice's month (the years 9 to 23) shift a few new years
@@ -184,10 +194,10 @@ TEST(Festivals, EachLunarFestivalOnceAYear) {
 }
 
 // A stand-in for the user's own dates.
-class OneDateSource : public events::EventSource {
+class OneDateSource : public engine::EventFiller {
 public:
     explicit OneDateSource(int32_t day) : day_(day) {}
-    void AddEvents(events::GridEvents& out) const override {
+    void Fill(engine::YearCache&, const engine::TableYear&, engine::YearEvents& out) const override {
         out.Add(day_, {EventKind::UserDate, name_, events::kNoMoment});
         out.Add(day_ + 1000, {EventKind::UserDate, name_, events::kNoMoment});  // outside: ignored
     }
@@ -198,15 +208,15 @@ private:
 };
 
 // The grid of January 2025 starts on Monday 30 December 2024: its 42 days
-// take their events from two years' tables, each day's in kind order, the
+// take their events from two years' lists, each day's in kind order, the
 // further sources' after the built-in ones of the same day.
 TEST(GridEvents, LookupAcrossYearsWithAnotherSource) {
-    events::EventCalendar calendar;
+    EventCache calendar;
     OneDateSource mine(Day(2025, 1, 1));
-    calendar.AddSource(&mine);
+    calendar.AddFiller(&mine);
     events::GridEvents grid;
     const int32_t first = Day(2024, 12, 30);
-    calendar.Lookup(first, 42, grid);
+    grid.Load(calendar, first, 42);
     ASSERT_EQ(grid.Count(), 42);
     const auto newYear = grid.Of(2);
     ASSERT_EQ(newYear.size(), 2u);
@@ -221,13 +231,57 @@ TEST(GridEvents, LookupAcrossYearsWithAnotherSource) {
     EXPECT_TRUE(grid.Of(0).empty());
     EXPECT_TRUE(grid.Of(42).empty());
 
-    calendar.RemoveSource(&mine);
-    calendar.Lookup(first, 42, grid);
+    calendar.RemoveFiller(&mine);
+    grid.Load(calendar, first, 42);
     EXPECT_EQ(grid.Of(2).size(), 1u);
     // The first and last days of the range: the grid reaches past them.
-    calendar.Lookup(Day(2049, 12, 27), 42, grid);
+    grid.Load(calendar, Day(2049, 12, 27), 42);
     EXPECT_EQ(grid.Count(), 42);
     EXPECT_TRUE(grid.Of(41).empty());
+}
+
+// A filler that gives one dated line and counts the years it filled.
+class CountingFiller : public engine::EventFiller {
+public:
+    void Fill(engine::YearCache&, const engine::TableYear& year, engine::YearEvents& out) const override {
+        ++fills[year.year];
+        out.Add(day, {EventKind::UserDate, out.Keep(line), events::kNoMoment});
+    }
+    int32_t day = 0;
+    std::string line;
+    mutable std::map<int, int> fills;
+};
+
+// A year's list is made at its first use and then only after a change of
+// what the fillers give; a grid's events taken before a change keep their
+// lines (the grid holds the lists it views), the next load has the new ones.
+TEST(GridEvents, AYearsListIsMadeOnceAndAgainAfterAChange) {
+    EventCache cache;
+    CountingFiller mine;
+    mine.day = Day(2025, 1, 14);
+    mine.line = "before";
+    cache.AddFiller(&mine);
+    events::GridEvents grid;
+    const int32_t first = Day(2025, 1, 6);
+    for (int i = 0; i < 5; ++i) grid.Load(cache, first, 42);
+    EXPECT_EQ(mine.fills, (std::map<int, int>{{2025, 1}}));
+    const events::GridEvents kept = grid;
+
+    mine.line = "after";
+    cache.EventsChanged();
+    EXPECT_EQ(mine.fills[2025], 1);  // nothing is made before it is asked for
+    for (int i = 0; i < 5; ++i) grid.Load(cache, first, 42);
+    EXPECT_EQ(mine.fills[2025], 2);
+    ASSERT_EQ(grid.Of(8).size(), 1u);
+    EXPECT_EQ(grid.Of(8)[0].name, "after");
+    ASSERT_EQ(kept.Of(8).size(), 1u);
+    EXPECT_EQ(kept.Of(8)[0].name, "before");
+
+    // Taking the filler away is a change too.
+    cache.RemoveFiller(&mine);
+    grid.Load(cache, first, 42);
+    EXPECT_TRUE(grid.Of(8).empty());
+    EXPECT_EQ(mine.fills[2025], 2);
 }
 
 TEST(SolarDates, DayCountRoundTrips) {

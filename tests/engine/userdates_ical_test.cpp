@@ -75,17 +75,17 @@ const std::vector<UserDate>& Dates() {
 }
 
 TEST(UserDatesIcal, TheParserReadsBackEveryEvent) {
-    YearTables tables;
+    engine::YearCache cache;
     for (auto [first, last] : {std::pair{2023, 2034}, std::pair{1581, 1583}}) {
         SCOPED_TRACE(first);
         // The export as the program writes it, festivals and holidays included.
-        std::vector<IcsEvent> events = UserDateEvents(Dates(), first, last, tables);
+        std::vector<IcsEvent> events = UserDateEvents(Dates(), first, last, cache);
         ASSERT_GE(events.size(), 2u * (last - first + 1));
         // The festivals of the whole span would add some 33,000 events, minutes
         // for the readers on a loaded machine; those of the early years show
         // the same dates.
-        const std::vector<IcsEvent> festivals = FestivalEvents(first, std::min(last, 3), tables);
-        const std::string ics = ExportCalendar(Dates(), first, last, festivals, "20261214T000000Z", tables);
+        const std::vector<IcsEvent> festivals = FestivalEvents(first, std::min(last, 3), cache);
+        const std::string ics = ExportCalendar(Dates(), first, last, festivals, "20261214T000000Z", cache);
         events.insert(events.end(), festivals.begin(), festivals.end());
         std::stable_sort(events.begin(), events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.dayEra < b.dayEra; });
@@ -113,7 +113,7 @@ TEST(UserDatesIcal, TheParserReadsBackEveryEvent) {
 // and khal imports every event (it crashed on a date in the year 0 and
 // imported none).
 TEST(UserDatesIcal, TheEarliestYearsAreReadByTwoCalendarPrograms) {
-    YearTables tables;
+    engine::YearCache cache;
     const std::vector<UserDate> dates = {
         Date("Năm mới", 1, 1, Calendar::Solar, false, 0, Kind::Khac),
         Date("Cuối năm", 31, 12, Calendar::Solar, false, 0, Kind::Khac),
@@ -125,8 +125,8 @@ TEST(UserDatesIcal, TheEarliestYearsAreReadByTwoCalendarPrograms) {
         // The festivals of the whole span would add some 33,000 events, minutes
         // for the readers on a loaded machine; those of the early years show
         // the same dates.
-        const std::vector<IcsEvent> festivals = FestivalEvents(first, std::min(last, 3), tables);
-        const std::string ics = ExportCalendar(dates, first, last, festivals, "20261214T000000Z", tables);
+        const std::vector<IcsEvent> festivals = FestivalEvents(first, std::min(last, 3), cache);
+        const std::string ics = ExportCalendar(dates, first, last, festivals, "20261214T000000Z", cache);
         EXPECT_EQ(ics.find("VALUE=DATE:0000"), std::string::npos);
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("oskadel-ical-early-" + std::to_string(::getpid()));
@@ -145,13 +145,13 @@ TEST(UserDatesIcal, TheEarliestYearsAreReadByTwoCalendarPrograms) {
 // written in its years, so that each occurrence is in the export of exactly
 // one year and none falls outside the years asked.
 TEST(UserDatesIcal, AnExportHoldsTheOccurrencesWrittenInItsYears) {
-    YearTables tables;
+    engine::YearCache cache;
     const std::vector<UserDate> dates = {Date("Giáng sinh", 25, 12, Calendar::Solar, false, 0, Kind::Khac),
                                          Date("Năm mới", 1, 1, Calendar::Solar, false, 0, Kind::Khac),
                                          Date("Tết", 1, 1)};
     auto days = [&](int first, int last) {
         std::vector<std::string> out;
-        for (const IcsEvent& e : UserDateEvents(dates, first, last, tables)) out.push_back(DateValue(e.dayEra));
+        for (const IcsEvent& e : UserDateEvents(dates, first, last, cache)) out.push_back(DateValue(e.dayEra));
         return out;
     };
     // The Julian 25 December 1499 is written 3 January 1500, the Julian
@@ -170,24 +170,24 @@ TEST(UserDatesIcal, AnExportHoldsTheOccurrencesWrittenInItsYears) {
         SCOPED_TRACE(first);
         std::multiset<std::string> yearByYear;
         for (int y = first; y <= std::min(first + 2, 2049); ++y) {
-            for (const IcsEvent& e : UserDateEvents(dates, y, y, tables)) {
+            for (const IcsEvent& e : UserDateEvents(dates, y, y, cache)) {
                 EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), std::to_string(10000 + y).substr(1)) << e.uid;
                 yearByYear.insert(e.uid);
             }
         }
         std::multiset<std::string> whole;
-        for (const IcsEvent& e : UserDateEvents(dates, first, std::min(first + 2, 2049), tables)) whole.insert(e.uid);
+        for (const IcsEvent& e : UserDateEvents(dates, first, std::min(first + 2, 2049), cache)) whole.insert(e.uid);
         EXPECT_EQ(yearByYear, whole);
         EXPECT_EQ(whole.size(), std::set<std::string>(whole.begin(), whole.end()).size());
     }
     // The festivals follow the same rule.
-    for (const IcsEvent& e : FestivalEvents(1, 1, tables)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "0001");
-    for (const IcsEvent& e : FestivalEvents(1500, 1500, tables)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "1500");
+    for (const IcsEvent& e : FestivalEvents(1, 1, cache)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "0001");
+    for (const IcsEvent& e : FestivalEvents(1500, 1500, cache)) EXPECT_EQ(DateValue(e.dayEra).substr(0, 4), "1500");
 }
 
 TEST(UserDatesIcal, EventsSayWhatTheDayIs) {
-    YearTables tables;
-    const std::vector<IcsEvent> events = UserDateEvents(Dates(), 2024, 2024, tables);
+    engine::YearCache cache;
+    const std::vector<IcsEvent> events = UserDateEvents(Dates(), 2024, 2024, cache);
     auto on = [&](const std::string& date, std::string_view name) -> const IcsEvent* {
         for (const IcsEvent& e : events)
             if (DateValue(e.dayEra) == date && e.summary.rfind(name, 0) == 0) return &e;
@@ -209,8 +209,8 @@ TEST(UserDatesIcal, EventsSayWhatTheDayIs) {
 }
 
 TEST(UserDatesIcal, FestivalsCarryTheirLunarDates) {
-    YearTables tables;
-    const std::vector<IcsEvent> events = FestivalEvents(2024, 2025, tables);
+    engine::YearCache cache;
+    const std::vector<IcsEvent> events = FestivalEvents(2024, 2025, cache);
     std::set<std::string> uids;
     int tet = 0;
     for (const IcsEvent& e : events) {
@@ -229,13 +229,13 @@ TEST(UserDatesIcal, FestivalsCarryTheirLunarDates) {
 }
 
 TEST(UserDatesIcal, UidsStayFromOneExportToTheNext) {
-    YearTables tables;
+    engine::YearCache cache;
     std::vector<UserDate> dates = Dates();
     dates.push_back(dates[4]);  // a twin
-    const std::vector<IcsEvent> wide = UserDateEvents(dates, 2024, 2030, tables);
+    const std::vector<IcsEvent> wide = UserDateEvents(dates, 2024, 2030, cache);
     dates[0].note = "changed";
     dates[1].kind = Kind::Khac;
-    const std::vector<IcsEvent> narrow = UserDateEvents(dates, 2026, 2027, tables);
+    const std::vector<IcsEvent> narrow = UserDateEvents(dates, 2026, 2027, cache);
     std::map<std::string, int32_t> dayOf;
     for (const IcsEvent& e : wide) EXPECT_TRUE(dayOf.emplace(e.uid, e.dayEra).second) << "duplicate " << e.uid;
     for (const IcsEvent& e : narrow) {
@@ -244,7 +244,7 @@ TEST(UserDatesIcal, UidsStayFromOneExportToTheNext) {
     }
     // A renamed date is another date.
     dates[0].name = "Giỗ cụ";
-    for (const IcsEvent& e : UserDateEvents({dates[0]}, 2026, 2026, tables)) EXPECT_FALSE(dayOf.count(e.uid));
+    for (const IcsEvent& e : UserDateEvents({dates[0]}, 2026, 2026, cache)) EXPECT_FALSE(dayOf.count(e.uid));
 }
 
 TEST(UserDatesIcal, FoldsAt75OctetsAndEscapes) {

@@ -47,10 +47,10 @@ TEST(UserDatesRecurrence, NextOccurrenceFollowsTheRules) {
          std::nullopt, 0},
         {"a birthday of 1990 asked about from the year 1", Solar(1, 6, 1990), {1, 1, 1}, SolarDay{1991, 6, 1}, 1},
     };
-    YearTables tables;
+    engine::YearCache cache;
     for (const NextCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<Occurrence> next = NextOccurrence(c.date, c.from, tables);
+        const std::optional<Occurrence> next = NextOccurrence(c.date, c.from, cache);
         ASSERT_EQ(next.has_value(), c.expected.has_value());
         if (!next) continue;
         EXPECT_EQ(next->on, *c.expected);
@@ -63,9 +63,9 @@ TEST(UserDatesRecurrence, NextOccurrenceFollowsTheRules) {
 // day the day pipeline (asked separately, day by day) calls that lunar date,
 // or the 29th of a short month for a 30th.
 TEST(UserDatesRecurrence, OncePerLunarYearAcrossTheRange) {
-    YearTables tables;
+    engine::YearCache cache;
     for (const UserDate& date : {Lunar(30, 12), Lunar(1, 1), Lunar(30, 6, true)}) {
-        const std::vector<Occurrence> all = OccurrencesInSpan(date, {1, 1, 1}, {2049, 12, 31}, tables);
+        const std::vector<Occurrence> all = OccurrencesInSpan(date, {1, 1, 1}, {2049, 12, 31}, cache);
         ASSERT_FALSE(all.empty());
         int gaps = 0;
         for (size_t i = 0; i < all.size(); ++i) {
@@ -87,22 +87,22 @@ TEST(UserDatesRecurrence, OncePerLunarYearAcrossTheRange) {
 }
 
 TEST(UserDatesRecurrence, SolarDatesAndTheLostDaysOf1582) {
-    YearTables tables;
+    engine::YearCache cache;
     // 10 October never happened in 1582.
-    EXPECT_TRUE(OccurrencesInYear(Solar(10, 10), 1582, tables).empty());
-    const std::vector<Occurrence> oct15 = OccurrencesInYear(Solar(15, 10), 1582, tables);
+    EXPECT_TRUE(OccurrencesInYear(Solar(10, 10), 1582, cache).empty());
+    const std::vector<Occurrence> oct15 = OccurrencesInYear(Solar(15, 10), 1582, cache);
     ASSERT_EQ(oct15.size(), 1u);
-    EXPECT_EQ(oct15[0].dayEra, OccurrencesInYear(Solar(4, 10), 1582, tables)[0].dayEra + 1);
-    const std::vector<Occurrence> dec31 = OccurrencesInYear(Solar(31, 12), 1582, tables);
+    EXPECT_EQ(oct15[0].dayEra, OccurrencesInYear(Solar(4, 10), 1582, cache)[0].dayEra + 1);
+    const std::vector<Occurrence> dec31 = OccurrencesInYear(Solar(31, 12), 1582, cache);
     ASSERT_EQ(dec31.size(), 1u);
     EXPECT_EQ(dec31[0].dayEra, engine::DayNumberOf({1582, 12, 31}));
 }
 
 TEST(UserDatesRecurrence, ManyDatesInASpanComeInDayOrder) {
     const std::vector<UserDate> dates = {Solar(5, 2), Lunar(1, 1), Solar(10, 2), Lunar(30, 12), Solar(10, 2, 2030)};
-    YearTables tables;
+    engine::YearCache cache;
     // The grid of February 2024: 29 January to 10 March.
-    const std::vector<DatedOccurrence> hits = OccurrencesInSpan(dates, {2024, 1, 29}, {2024, 3, 10}, tables);
+    const std::vector<DatedOccurrence> hits = OccurrencesInSpan(dates, {2024, 1, 29}, {2024, 3, 10}, cache);
     std::vector<std::pair<SolarDay, size_t>> got;
     for (const DatedOccurrence& h : hits) got.push_back({h.occurrence.on, h.date});
     const std::vector<std::pair<SolarDay, size_t>> expected = {

@@ -59,9 +59,9 @@ TEST(ExportCommand, WritesTheSameFileAsTheWindowsExport) {
                                            [&](const std::string& s) { said.push_back(s); });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(said.empty());
-    userdates::YearTables tables;
+    engine::YearCache cache;
     const std::string expected = userdates::ExportCalendar(
-        userdates::StoreText::Parse(kStore).Dates(), 2024, 2034, {}, "20000101T000000Z", tables);
+        userdates::StoreText::Parse(kStore).Dates(), 2024, 2034, {}, "20000101T000000Z", cache);
     EXPECT_EQ(WithoutStamps(ReadBytes(ics)), WithoutStamps(expected));
     EXPECT_NE(expected.find("SUMMARY:Giỗ ông nội (lần thứ 11)"), std::string::npos);
     DeleteFileW(ics.c_str());

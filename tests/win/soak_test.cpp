@@ -33,19 +33,46 @@
 #include "forms/fonts.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
+#include "still_date_book.h"
 #include "test_platform.h"
 #include "tray/tray_icon.h"
 
 namespace testwin {
 namespace {
 
-// Closes whatever the action under way opened (the pop-up menu, the About
-// dialog) from inside its own message loop.
+// Closes whatever the action under way opened (the pop-up menu, a dialog,
+// a dialog over a dialog) from inside its own message loop.
 void CALLBACK CloseWhatIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     EndMenu();
-    // A dialog over the main window closes with Escape.
-    if (forms::Forms().size() > 1) SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    // A dialog over the main window closes with Escape; the one under it, if
+    // any, at the next tick.  No tick is left once the dialogs are gone: it
+    // would come during a later action (with the day window open, say).
+    if (forms::Forms().size() > 1) {
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+        if (forms::Forms().size() > 1) SetTimer(nullptr, 0, 30, CloseWhatIsOpen);
+    }
+}
+
+// A few hundred of the user's dates, on both calendars and of every kind,
+// some in leap months and on the 30th: their marks, tooltip lines and the
+// dialog's list take part in every action.
+std::unique_ptr<StillDateBook> ManyUserDates() {
+    auto book = std::make_unique<StillDateBook>();
+    std::mt19937 rng(314);
+    for (int i = 0; i < 300; ++i) {
+        userdates::UserDate d;
+        d.name = "Ng\xC3\xA0y " + std::to_string(i);
+        d.kind = static_cast<userdates::Kind>(i % 3);
+        d.calendar = i % 4 == 0 ? userdates::Calendar::Solar : userdates::Calendar::Lunar;
+        d.month = static_cast<int>(rng() % 12) + 1;
+        d.day = d.calendar == userdates::Calendar::Solar ? static_cast<int>(rng() % 28) + 1
+                                                         : static_cast<int>(rng() % 30) + 1;
+        d.leap = d.calendar == userdates::Calendar::Lunar && i % 37 == 0;
+        d.year = i % 5 == 0 ? 0 : 1900 + static_cast<int>(rng() % 126);
+        book->dates.push_back(std::move(d));
+    }
+    return book;
 }
 
 // The resident memory of the process in kB.  Wine does not keep Windows'
@@ -110,13 +137,16 @@ public:
 
     // What takes whole windows, slow under Wine and so not among the random
     // actions: the pop-up menu dismissed, the About dialog, the "Đến ngày"
-    // dialog and the keys list opened and closed, the focus day copied, the
-    // day window opened and closed, minimise and restore.
+    // dialog, the keys list, the dialog of the user's dates and the form of a
+    // new date over it opened and closed, the focus day copied, the day
+    // window opened and closed, minimise and restore.
     void WindowRound() {
         Menu(0);
         Menu(form_.mnuAbout.Id());
         Menu(form_.mnuGoTo.Id());
         Menu(form_.mnuKeys.Id());
+        Menu(form_.mnuUserDates.Id());
+        Menu(form_.mnuAddDate.Id());
         CopyDay();
         DayWindowRound();
         MinimiseAndRestore();
@@ -312,6 +342,7 @@ protected:
         shell::Main();
         form = shell::MainForm();
         form->AttachTray(std::make_unique<tray::TrayIcon>(), true);
+        form->AttachDateBook(ManyUserDates());
         SetForegroundWindow(form->hWnd());
         Pump();
         soak = std::make_unique<Soak>(*form, *platform);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/start.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
 #include "view_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(UserDatesBench, DISABLED_DialogOpensWith1000DatesMedian) {
     for (int round = 0; round < 7; ++round) {
         LARGE_INTEGER t0, t1;
         QueryPerformanceCounter(&t0);
-        userdates_win::UserDatesDialog dialog(*book);
+        userdates_win::UserDatesDialog dialog(*book, shell::YearLayouts());
         dialog.Show();
         UpdateWindow(dialog.lstDates.hWnd());
         QueryPerformanceCounter(&t1);

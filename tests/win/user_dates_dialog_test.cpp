@@ -11,6 +11,7 @@
 
 #include "base/tcvn3.h"
 #include "userdates_win/date_entry_dialog.h"
+#include "shell/start.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "userdates_win/user_dates_text.h"
 #include "test_platform.h"
@@ -131,7 +132,7 @@ TEST_F(UserDatesDialogTest, ListsTheDatesByTheirNextOccurrenceWithItsWeekdayDays
         // lunar year 2014: the 12th anniversary.
         Date(U8(u8"Ông nội"), Calendar::Lunar, 15, 5, 2014),
     };
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     EXPECT_EQ(Column(dialog.lstDates, 0), (std::vector<std::string>{"A", "B", U8(u8"Ông nội"), "C"}));
     EXPECT_EQ(Column(dialog.lstDates, 1),
               (std::vector<std::string>{U8(u8"8/6/2000 dương lịch"), U8(u8"9/6/1990 dương lịch"),
@@ -149,7 +150,7 @@ TEST_F(UserDatesDialogTest, ListsTheDatesByTheirNextOccurrenceWithItsWeekdayDays
 TEST_F(UserDatesDialogTest, SaysSoWhereTheNextOccurrenceLiesBeyond2049) {
     platform->TodayDate = {2049, 12, 20};
     book.stored = {Date("New year", Calendar::Solar, 1, 1), Date("Soon", Calendar::Solar, 25, 12)};
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     EXPECT_EQ(Column(dialog.lstDates, 0), (std::vector<std::string>{"Soon", "New year"}));
     EXPECT_EQ(dialog.lstDates.Cell(1, 2), U8(u8"sau năm 2049"));
     EXPECT_EQ(dialog.lstDates.Cell(1, 3), "");
@@ -157,7 +158,7 @@ TEST_F(UserDatesDialogTest, SaysSoWhereTheNextOccurrenceLiesBeyond2049) {
 }
 
 TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.Show();
     dialog.lstDates.SetFocus();
     Pump();
@@ -242,7 +243,7 @@ TEST_F(UserDatesDialogTest, AddsEditsAndDeletesByKeyboard) {
 // the year follows (20 January 2026 falls in the lunar year 2025).
 TEST_F(UserDatesDialogTest, ANewDateStartsAsALunarGioAndSwitchingTheCalendarConvertsTheDate) {
     platform->TodayDate = {2026, 12, 14};
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.Show();
     std::vector<std::string> seen;
     WhenModal([&seen] {
@@ -279,7 +280,7 @@ TEST_F(UserDatesDialogTest, ANewDateStartsAsALunarGioAndSwitchingTheCalendarConv
 // on a button; the "Còn" column does not repeat its heading.
 TEST_F(UserDatesDialogTest, TheSelectedRowShowsWhileTheFocusIsElsewhere) {
     book.stored = {Date("A", Calendar::Solar, 10, 6), Date("B", Calendar::Solar, 20, 6)};
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.Show();
     dialog.lstDates.ListIndex(0);
     dialog.cmdClose.SetFocus();
@@ -306,7 +307,7 @@ TEST_F(UserDatesDialogTest, TheSelectedRowShowsWhileTheFocusIsElsewhere) {
 TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDialog) {
     book.stored = {Date("A", Calendar::Solar, 1, 7)};
     book.refuse = true;
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.Show();
     Pump();
     WhenModal([] {
@@ -338,12 +339,12 @@ TEST_F(UserDatesDialogTest, ADiskThatRefusesGivesAMessageAndTheDatesStayInTheDia
 }
 
 TEST_F(UserDatesDialogTest, TheReminderDaysAreKeptWhenTheBoxIsLeft) {
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     EXPECT_EQ(dialog.txtRemind.Text(), "7");
     dialog.txtRemind.Text("0");
     forms::UnloadForm(dialog);
     EXPECT_EQ(book.days, 7) << "not saved before the box is left";
-    userdates_win::UserDatesDialog again(book);
+    userdates_win::UserDatesDialog again(book, shell::YearLayouts());
     again.Show();
     again.txtRemind.SetFocus();
     Pump();
@@ -400,7 +401,7 @@ TEST_F(UserDatesDialogTest, TheFormRefusesADateItCannotKeepAndSaysWhy) {
 
 TEST_F(UserDatesDialogTest, ExportsTheDialogsDatesForTheChosenYears) {
     book.stored = {Date("A", Calendar::Solar, 1, 7)};
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.Show();
     dialog.lstDates.SetFocus();
     Pump();

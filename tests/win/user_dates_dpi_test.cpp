@@ -17,6 +17,7 @@
 #include "forms/units.h"
 #include "userdates_win/date_entry_dialog.h"
 #include "userdates_win/export_dialog.h"
+#include "shell/start.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
 #include "test_platform.h"
@@ -99,7 +100,7 @@ TEST(DpiMatrixUserDates, TheDialogsFitAtThisScale) {
     d.leap = true;
     book.dates = {d};
 
-    userdates_win::UserDatesDialog list(book);
+    userdates_win::UserDatesDialog list(book, shell::YearLayouts());
     list.Show();
     Pump();
     ExpectLaidOut(list, "list", dpi);

@@ -13,6 +13,7 @@
 #include "forms/text.h"
 #include "screen_support.h"
 #include "userdates_win/date_entry_dialog.h"
+#include "shell/start.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
 #include "test_platform.h"
@@ -83,7 +84,7 @@ TEST(ScreenTextUserDates, TheListDialogReadsInVietnamese) {
     birthday.day = 9;
     birthday.month = 6;
     book.dates = {gio, birthday};
-    userdates_win::UserDatesDialog dialog(book);
+    userdates_win::UserDatesDialog dialog(book, shell::YearLayouts());
     dialog.lstDates.ListIndex(-1);
     dialog.Show();
     Pump();

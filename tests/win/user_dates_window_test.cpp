@@ -234,4 +234,19 @@ TEST_F(UserDatesWindow, NoReminderWhenItIsOffOrNothingComes) {
     EXPECT_EQ(form->Reminder(), nullptr);
 }
 
+// The days' events live with the years of the program's one cache: a window
+// closed (whose object lives on, as the program's does until it ends) takes
+// its dates out of them, so the next window's days show only its own.
+TEST_F(UserDatesWindow, AClosedWindowsDatesMarkNoOtherWindowsDays) {
+    StartWith({Solar("First", 29, 6)});
+    ASSERT_EQ(UserLines(*form, Cell(29)).size(), 1u);
+    std::unique_ptr<shell::frmCalendar> closed = std::move(form);
+    SendMessageW(closed->hWnd(), WM_CLOSE, 0, 0);
+    Pump();
+    StartWith({Solar("Second", 30, 6)});
+    EXPECT_TRUE(UserLines(*form, Cell(29)).empty());
+    EXPECT_EQ(UserLines(*form, Cell(30)).size(), 1u);
+    closed.reset();
+}
+
 }  // namespace
