@@ -49,5 +49,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 oracle_rc=0
 wait "$ORACLE" || oracle_rc=$?
 cat "$ORACLE_LOG"
-[ "$wine_rc" -eq 0 ] && [ "$oracle_rc" -eq 0 ]
+if [ "$wine_rc" -ne 0 ] || [ "$oracle_rc" -ne 0 ]; then
+  echo "== tests failed (Wine tests: exit $wine_rc, almanac check: exit $oracle_rc)"
+  exit 1
+fi
 echo "== all tests passed"
