@@ -42,8 +42,9 @@ SingleCopy::~SingleCopy() {
 // which the user has just started, lets it.
 bool CallRunningCopy(DWORD waitMs) {
     const std::wstring cls = Wide(kServiceClass);
-    const DWORD start = GetTickCount();
-    for (;;) {
+    // Counted in looks, not by the clock: a clock set far back (before 1601,
+    // which the program then reports) may not advance a tick count at all.
+    for (DWORD waited = 0;; waited += kLookAgain) {
         if (const HWND other = FindWindowW(cls.c_str(), nullptr)) {
             DWORD pid = 0;
             GetWindowThreadProcessId(other, &pid);
@@ -53,7 +54,7 @@ bool CallRunningCopy(DWORD waitMs) {
                                        &answer) != 0 &&
                    answer == 1;
         }
-        if (GetTickCount() - start >= waitMs) return false;
+        if (waited >= waitMs) return false;
         Sleep(kLookAgain);
     }
 }

@@ -57,11 +57,17 @@ click_banner() {
   xdotool mousemove "$(( x1 + 20 ))" "$(( y1 + 7 ))" click 1
   xdotool mousemove 0 0
 }
+# Wine may put the pointer in the screen's middle when the program starts,
+# over the grid, where a day's tip would cover the cells the checks look at:
+# the pointer goes back to the corner and the tip away before any check.
+no_tip() { probe; ! awk -F'\t' '$1 == "tooltips_class32" && $6 == 1' "$OUT/probe.txt" | grep -q .; }
 start_at() {  # start_at "fake clock time"
   xdotool mousemove 0 0
   faketime "$1" "$WINE" "$EXE" > "$OUT/program.log" 2>&1 &
   PID=$!
   wait_main_window
+  xdotool mousemove 0 0
+  poll 10 no_tip
 }
 stop_program() {
   end_program "$PID"
