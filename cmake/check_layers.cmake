@@ -11,11 +11,14 @@ cmake_minimum_required(VERSION 3.21)
 set(layer_table
   # folder         kind       may include
   # the navigation of the main window (selectors, span, slider, day selection, keys)
-  "nav           | windows  | view shell userdates_win winsvc forms almanac engine events userdates base"
+  "nav           | windows  | view shell tray userdates_win winsvc forms almanac engine events userdates dayicon base"
   # the month view of the main window
-  "view          | windows  | shell userdates_win winsvc forms almanac engine events userdates base"
+  "view          | windows  | shell tray userdates_win winsvc forms almanac engine events userdates dayicon base"
   # start-up and the main window's class
-  "shell         | windows  | userdates_win winsvc forms almanac engine events userdates base"
+  "shell         | windows  | tray userdates_win winsvc forms almanac engine events userdates dayicon base"
+  # living in the notification area: the icon, the single running copy, the
+  # start with Windows
+  "tray          | windows  | forms dayicon base"
   # the user's dates on Windows: the store, the settings, the dialogs, the
   # reminder, the export command
   "userdates_win | windows  | winsvc forms engine events userdates base"
@@ -26,7 +29,9 @@ set(layer_table
   "forms         | windows  | base"
   # the day's traditional almanac: gods, officers, mansions, nạp âm
   "almanac       | portable | events engine base"
-  # the user's dates: recurrence, the store's text, iCalendar
+  # the notification-area icon's picture in pixels
+  "dayicon       | portable | base"
+  # the user's dates: recurrence, the store's text and the settings' text, iCalendar
   "userdates     | portable | events engine base"
   # festivals, holidays and solar terms
   "events        | portable | engine base"

@@ -9,7 +9,7 @@ add_test(NAME almanac_dump COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:calenda
 if(OSKADEL_HAVE_GTEST)
   file(GLOB ENGINE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
   add_executable(engine_tests ${ENGINE_TEST_SOURCES})
-  target_link_libraries(engine_tests PRIVATE oskadel_almanac oskadel_userdates oskadel_events GTest::gtest_main)
+  target_link_libraries(engine_tests PRIVATE oskadel_almanac oskadel_userdates oskadel_events oskadel_dayicon GTest::gtest_main)
   target_compile_definitions(engine_tests PRIVATE OSKADEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME engine_tests COMMAND engine_tests)
 endif()

@@ -1,6 +1,6 @@
 # Windows configuration (MinGW-w64): oskadel.exe and the Win32 tests.
 
-set(WIN_LIBS user32 gdi32 comctl32 kernel32 oleaut32 ole32 oleacc shell32 uuid comdlg32)
+set(WIN_LIBS user32 gdi32 comctl32 kernel32 advapi32 oleaut32 ole32 oleacc shell32 uuid comdlg32)
 
 # Build-time resources (the TCVN3 font stand-in and friends) are generated into
 # this folder; the resource script finds them through its include path.
@@ -17,11 +17,12 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/view/*.cpp
      ${CMAKE_SOURCE_DIR}/nav/*.cpp
      ${CMAKE_SOURCE_DIR}/winsvc/*.cpp
+     ${CMAKE_SOURCE_DIR}/tray/*.cpp
      ${CMAKE_SOURCE_DIR}/userdates_win/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
 
 add_library(oskadel_app STATIC ${APP_SOURCES})
-target_link_libraries(oskadel_app PUBLIC oskadel_almanac oskadel_userdates oskadel_events ${WIN_LIBS})
+target_link_libraries(oskadel_app PUBLIC oskadel_almanac oskadel_userdates oskadel_events oskadel_dayicon ${WIN_LIBS})
 target_include_directories(oskadel_app PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(oskadel_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 
@@ -140,6 +141,12 @@ if(OSKADEL_TESTS AND OSKADEL_HAVE_GTEST)
   add_test(NAME e2e_dialog_keys COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/dialog_keys.sh $<TARGET_FILE:oskadel>
                                              $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
   set_tests_properties(e2e_dialog_keys PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+
+  # The notification-area icon, one running copy, the start with Windows and
+  # the window's settings between runs, with real input.
+  add_test(NAME e2e_tray COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/tray.sh $<TARGET_FILE:oskadel>
+                                      $<TARGET_FILE:e2e_probe> ${CMAKE_BINARY_DIR}/artifacts)
+  set_tests_properties(e2e_tray PROPERTIES TIMEOUT 400 RESOURCE_LOCK display)
 endif()
 
 # The release archive: the program, stripped of its symbol table, and a short

@@ -18,6 +18,11 @@ void MenuItem::Enabled(bool v) {
     EnableMenuItem(menu_, id_, MF_BYCOMMAND | (v ? MF_ENABLED : MF_GRAYED));
 }
 
+void MenuItem::Checked(bool v) {
+    checked_ = v;
+    CheckMenuItem(menu_, id_, MF_BYCOMMAND | (v ? MF_CHECKED : MF_UNCHECKED));
+}
+
 Menu::Menu(std::string caption) : caption_(std::move(caption)), menu_(CreatePopupMenu()) {}
 
 MenuItem& Menu::Add(const std::string& caption, bool startsGroup) {

@@ -21,6 +21,9 @@ public:
     UINT Id() const noexcept { return id_; }
     bool Enabled() const noexcept { return enabled_; }
     void Enabled(bool v);
+    // A checked entry shows a check mark before its caption.
+    bool Checked() const noexcept { return checked_; }
+    void Checked(bool v);
 
     std::function<void()> Click;
 
@@ -31,6 +34,7 @@ private:
     UINT id_;
     std::string caption_;
     bool enabled_ = true;
+    bool checked_ = false;
 };
 
 class Menu {

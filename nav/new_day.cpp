@@ -38,6 +38,7 @@ void frmCalendar::TakeToday() {
         ShowFocusDay();
     }
     DrawToday();
+    OnNewDay();
 }
 
 void frmCalendar::WatchMidnight() {

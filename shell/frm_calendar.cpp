@@ -71,6 +71,7 @@ frmCalendar::frmCalendar()
       mnuKeys(mnuOptions.Add(base::tcvn3(u8"Các phím và ký hiệu\tF1"))),
       mnuUserDates(mnuOptions.Add(base::tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"), true)),
       mnuAddDate(mnuOptions.Add(base::tcvn3(u8"Thêm ngày kỷ niệm vào ngày này...\tInsert"))),
+      mnuShowInTray(mnuOptions.Add(base::tcvn3(u8"Hiện ngày âm lịch ở khay hệ thống"), true)),
       mnuAbout(mnuOptions.Add("About Oskadel", true)) {
     // Windows can refuse the window (out of resources, or a clock it cannot
     // work with): there is nothing to build then.
@@ -79,7 +80,10 @@ frmCalendar::frmCalendar()
     BindEvents();
 }
 
-frmCalendar::~frmCalendar() { DetachUserDates(); }
+frmCalendar::~frmCalendar() {
+    if (hWnd()) forms::Unwatch(hWnd(), &frontWatch_);
+    DetachUserDates();
+}
 
 // The program's year cache outlives the window: the window's dates leave it
 // when the window goes, so that they mark no other window's days.
@@ -196,7 +200,11 @@ void frmCalendar::BuildControls() {
 
 void frmCalendar::BindEvents() {
     Resize = [this] { OnResize(); };
-    DpiChanged = [this] { OnDpiChanged(); };
+    DpiChanged = [this] {
+        OnDpiChanged();
+        // The notification area's icon is drawn for the new scale.
+        if (tray_) tray_->Refresh();
+    };
     Paint = [this] { OnPaint(); };
     KeyDown = [this](int& k, int s) { OnKeyDown(k, s); };
     Unload = [this](int& cancel) { OnUnload(cancel); };
@@ -264,6 +272,14 @@ void frmCalendar::BindEvents() {
     mnuKeys.Click = [this] { OnMnuKeysClick(); };
     mnuUserDates.Click = [this] { OnMnuUserDatesClick(); };
     mnuAddDate.Click = [this] { OnMnuAddDateClick(); };
+    mnuShowInTray.Click = [this] { OnMnuShowInTrayClick(); };
+    // The icon's "Xem ngày hôm nay...": today becomes the focus day and its
+    // almanac window opens.
+    ShowTodayAlmanac = [this] {
+        const engine::clsLunarCLD& today = objToday();
+        GoToDay(today.YearSC(), today.MonthSC(), today.DaySC());
+        ShowDayWindow();
+    };
     mnuAbout.Click = [this] { OnMnuAboutClick(); };
 }
 
@@ -286,8 +302,18 @@ void frmCalendar::InitFormLoad() {
     WatchMidnight();
 }
 
-// Releases the month before the program ends; the unload is never cancelled.
-void frmCalendar::OnUnload(int& /*cancel*/) {
+// Releases the month before the program ends.  With the icon in the
+// notification area, closing the window only hides it; the icon's "Thoát"
+// ends the program through here.  The window's place, size and span are
+// kept for the next start, and the icon goes.
+void frmCalendar::OnUnload(int& cancel) {
+    if (trayOn_ && tray_ && !exiting_) {
+        cancel = 1;
+        HideToTray();
+        return;
+    }
+    SaveWindowSettings();
+    if (tray_) tray_->Remove();
     midnight_.Stop();
     ColObjLichLoad.reset();
     spareGrid_.reset();

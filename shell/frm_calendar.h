@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +31,7 @@
 #include "forms/timer.h"
 #include "userdates/recurrence.h"
 #include "userdates/user_date.h"
+#include "tray/tray_icon.h"
 #include "userdates_win/reminder_balloon.h"
 #include "winsvc/flat_control.h"
 #include "winsvc/tooltip.h"
@@ -64,6 +66,8 @@ constexpr forms::Color kBlue = 0x00FF0000;
 constexpr forms::Color kRed = 0x000000FF;
 constexpr forms::Color kDarkRed = 0x00000080;
 constexpr forms::Color kYellow = 0x0000FFFF;
+
+struct WindowSettings;
 
 class CalendarAccessibility;
 struct CalendarAccessibilityDeleter {
@@ -100,6 +104,7 @@ public:
     forms::MenuItem& mnuKeys;
     forms::MenuItem& mnuUserDates;
     forms::MenuItem& mnuAddDate;
+    forms::MenuItem& mnuShowInTray;
     forms::MenuItem& mnuAbout;
 
     // --- Window-level objects ------------------------------------------
@@ -342,6 +347,49 @@ public:
     bool DismissReminder();
     userdates_win::ReminderBalloon* Reminder() const noexcept { return reminder_.get(); }
 
+    // --- Living in the notification area, and the window's settings
+    // between runs (shell/tray_link.cpp, shell/window_settings.cpp) ---------
+    // Where the window keeps its settings (none until given: nothing is
+    // read or written).
+    void UseSettingsFile(std::wstring path) { settingsPath_ = std::move(path); }
+    const std::wstring& SettingsFile() const noexcept { return settingsPath_; }
+    // Takes the saved span and size before InitFormLoad, and the saved place
+    // where it lies on a monitor; what is missing or unusable stays as the
+    // window starts without settings.
+    void TakeSettings(const WindowSettings& saved);
+    // Writes the window's place, size and span into the settings file.
+    void SaveWindowSettings();
+    // The service of the notification-area icon (its hidden window also
+    // answers a second copy of the program); the icon shows while `on`.
+    void AttachTray(std::unique_ptr<tray::TrayIcon> service, bool on);
+    tray::TrayIcon* Tray() const noexcept { return tray_.get(); }
+    bool TrayOn() const noexcept { return trayOn_; }
+    // Switches the icon on or off and keeps the choice in the settings file.
+    void TrayOn(bool on);
+    // Shows the window (restored, in front, the grid focused).
+    void ShowFromTray();
+    // Hides the window, the program staying in the notification area.
+    void HideToTray();
+    // Ends the program from the icon's menu, with the window's usual close.
+    void ExitProgram();
+    // A click on the icon: shows the window, or hides it when it is in front.
+    void OnTraySelect();
+    // The icon's menu at `at` (screen pixels).
+    void OnTrayMenu(POINT at);
+    void OnMnuShowInTrayClick();
+    // Draws the icon and its tip for today again.
+    void UpdateTrayIcon();
+    // The icon's tip: today in both calendars, then the nearest festival and
+    // user's date within the reminder's days (UTF-16, uncut).
+    std::wstring TrayTip();
+    // A new day was taken: the icon follows and, when it shows, brings the
+    // reminder again.
+    void OnNewDay();
+    // Opens the day's almanac window on today (set by the window's
+    // preparation); the icon's menu offers "Xem ngày hôm nay..." while it is
+    // set.
+    std::function<void()> ShowTodayAlmanac;
+
 private:
     std::unique_ptr<userdates_win::DateBook> dateBook_;
     std::unique_ptr<userdates_win::ReminderBalloon> reminder_;
@@ -365,6 +413,17 @@ private:
     forms::Date todayTaken_;
     forms::Timer midnight_;
     uint64_t progressDrawings_ = 0;  // DrawProgress calls so far
+    // The notification area (shell/tray_link.cpp).
+    struct FrontWatch final : forms::MessageWatch {
+        DWORD leftAt = 0;  // when the window last stopped being the active one
+        bool Watch(forms::WatchChain& chain, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                   LRESULT& result) override;
+    };
+    std::unique_ptr<tray::TrayIcon> tray_;
+    bool trayOn_ = false;
+    bool exiting_ = false;
+    FrontWatch frontWatch_;
+    std::wstring settingsPath_;
     // Last, so that it lets go of the controls' windows before they go.
     std::unique_ptr<CalendarAccessibility, CalendarAccessibilityDeleter> access_;
 

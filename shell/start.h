@@ -44,7 +44,17 @@ bool InCalendarYears(int32_t year);
 
 // The start sequence; returns once the main window is shown (true), or
 // false when the system date lies outside the calendar and nothing was shown.
-bool Main();
+struct StartOptions {
+    // The program as the user starts it: the window's settings from the
+    // settings file and back into it, the notification-area service that
+    // also answers a second copy.  Without it (tests) the window starts as
+    // if no settings were kept, and has no icon.
+    bool desktop = false;
+    // Started with Windows: with the notification-area icon on, the window
+    // stays hidden and the icon alone shows.
+    bool hidden = false;
+};
+bool Main(const StartOptions& options = {});
 // The main window created by Main (nullptr before).
 frmCalendar* MainForm();
 // Ends the program: releases objToday, unloads every form, ends the process.

@@ -12,6 +12,9 @@
 #include "shell/start.h"
 #include "userdates_win/store_book.h"
 #include "userdates_win/date_store.h"
+#include "userdates_win/settings_file.h"
+#include "shell/window_settings.h"
+#include "tray/tray_icon.h"
 
 namespace shell {
 namespace {
@@ -28,23 +31,30 @@ frmCalendar* MainForm() { return gMainForm.get(); }
 // calendar's years is reported and the program does not start; so is a main
 // window that cannot be made (Windows refuses to create it, or its
 // preparation fails), with the reason.
-bool Main() {
+bool Main(const StartOptions& options) {
     InitTenThu();
     InitTenThang();
     if (!TodayInRange()) return false;
     InitToday();
     forms::EnsureAbcFont();
     std::string message;
+    WindowSettings saved;
     try {
+        const std::wstring storePath = userdates_win::DefaultDateStorePath();
         gMainForm = std::make_unique<frmCalendar>();
+        if (options.desktop) {
+            gMainForm->UseSettingsFile(userdates_win::SettingsPathFor(storePath));
+            saved = ReadWindowSettings(userdates_win::ReadSettings(gMainForm->SettingsFile()));
+            gMainForm->TakeSettings(saved);
+        }
         gMainForm->InitFormLoad();
         // A dates file that is gone while its backup is there is named, and
         // the user chooses whether the backup comes back.
         const auto askRestore = [](const std::string& question) {
             return forms::App().MsgBoxEx(question, forms::kYesNo | forms::kQuestion, "") == IDYES;
         };
-        gMainForm->AttachDateBook(
-            userdates_win::OpenStoreBook(userdates_win::DefaultDateStorePath(), message, askRestore));
+        gMainForm->AttachDateBook(userdates_win::OpenStoreBook(storePath, message, askRestore));
+        if (options.desktop) gMainForm->AttachTray(std::make_unique<tray::TrayIcon>(), saved.tray);
     } catch (...) {
         const std::string why = base::CurrentErrorDescription();
         try {
@@ -56,8 +66,12 @@ bool Main() {
             forms::kCritical | forms::kOkOnly, "");
         return false;
     }
-    gMainForm->Show();
-    gMainForm->picCalendar.SetFocus();
+    // Started with Windows, the calendar waits in the notification area;
+    // without its icon there it shows as usual.
+    if (!(options.hidden && gMainForm->TrayOn())) {
+        gMainForm->Show();
+        gMainForm->picCalendar.SetFocus();
+    }
     // Lines of the dates file that could not be read are named once; the
     // reminder comes after, over the window the user now sees.
     if (!message.empty()) forms::App().MsgBoxEx(message, forms::kExclamation, "");

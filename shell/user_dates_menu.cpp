@@ -3,6 +3,7 @@
 // The dialogs, the book and the reminder are in userdates_win/; this is the
 // main window's side of them.
 #include "forms/platform.h"
+#include "forms/text.h"
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "userdates_win/store_book.h"
@@ -25,6 +26,7 @@ void frmCalendar::ShowUserDates(const userdates::UserDate* add) {
         // dates they entered even when the disk refused them.
         UserDates(std::make_shared<const std::vector<userdates::UserDate>>(dialog.Dates()));
     }
+    UpdateTrayIcon();
     if (Loaded()) picCalendar.SetFocus();
 }
 
@@ -54,13 +56,21 @@ void frmCalendar::ShowReminder() {
     const std::vector<std::string> lines =
         userdates_win::ReminderLines(*userDates_, {t.Year, t.Month, t.Day}, dateBook_->ReminderDays(), YearLayouts());
     if (lines.empty()) return;
+    const char8_t* title = u8"Sắp đến";
+    // With the icon in the notification area the reminder is its balloon,
+    // which shows whether the window does or not.
+    if (trayOn_ && tray_ && tray_->Shown()) {
+        std::wstring text;
+        for (const std::string& line : lines) text += (text.empty() ? L"" : L"\n") + forms::Utf8ToWide(line);
+        tray_->Balloon(forms::Utf8ToWide(std::string(title, title + std::char_traits<char8_t>::length(title))), text);
+        return;
+    }
     if (!reminder_) reminder_ = std::make_unique<userdates_win::ReminderBalloon>(hWnd());
     // The balloon hangs from the middle of the banner's lower edge, its stem
     // pointing up into the banner: the banner's words stay readable.
     RECT banner{};
     GetWindowRect(picToday.hWnd(), &banner);
     const POINT anchor{(banner.left + banner.right) / 2, banner.bottom - 2};
-    const char8_t* title = u8"Sắp đến";
     reminder_->Show(anchor, std::string(title, title + std::char_traits<char8_t>::length(title)), lines, 20000);
 }
 

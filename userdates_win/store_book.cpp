@@ -5,36 +5,23 @@
 #include <map>
 
 #include "base/tcvn3.h"
-#include "forms/handles.h"
 #include "userdates/ical.h"
 #include "userdates_win/date_store.h"
 #include "userdates_win/export_command.h"
+#include "userdates_win/settings_file.h"
 
 namespace userdates_win {
 namespace {
 
 constexpr int kDefaultReminderDays = 7;
-constexpr std::string_view kReminderKey = "NhacTruoc=";
+constexpr const char* kReminderKey = "NhacTruoc";
 
-// The reminder's days from the settings file's text; the default when the
-// file or the line is missing or unreadable.
+// The reminder's days from the settings file; the default when the file or
+// the line is missing or unreadable.
 int ReadReminderDays(const std::wstring& path) {
-    const forms::UniqueKernelHandle file = forms::OwnFile(CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-        nullptr));
-    if (!file) return kDefaultReminderDays;
-    char buffer[512];
-    DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return kDefaultReminderDays;
-    const std::string text(buffer, got);
-    const size_t at = text.find(kReminderKey);
-    if (at == std::string::npos) return kDefaultReminderDays;
-    int days = 0, digits = 0;
-    for (size_t i = at + kReminderKey.size(); i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4; ++i) {
-        days = days * 10 + (text[i] - '0');
-        ++digits;
-    }
-    return digits > 0 ? days : kDefaultReminderDays;
+    const std::optional<std::string> value = ReadSettings(path).Get(kReminderKey);
+    if (!value) return kDefaultReminderDays;
+    return userdates::ReadNumber(*value, 0, 9999).value_or(kDefaultReminderDays);
 }
 
 class StoreBook;
@@ -97,8 +84,7 @@ public:
     int ReminderDays() const override { return reminderDays_; }
 
     bool SaveReminderDays(int days, std::string& message) override {
-        const std::string text = std::string(kReminderKey) + std::to_string(days) + "\r\n";
-        if (const unsigned long error = WriteFileAtomically(settingsPath_, text, false)) {
+        if (const unsigned long error = UpdateSettings(settingsPath_, {{kReminderKey, std::to_string(days)}})) {
             message = base::tcvn3(SaveErrorMessage(error, settingsPath_));
             return false;
         }

@@ -3,6 +3,10 @@
 fails=0
 passes=0
 
+# Every script starts the program as on its first run: no window settings
+# left by an earlier script (place, size, span, the notification-area icon).
+rm -f "${WINEPREFIX:-/nonexistent}"/drive_c/users/*/AppData/Roaming/Oskadel/cai-dat.ini
+
 check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
   if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
 }

@@ -23,6 +23,9 @@ function(write_clean_tree root)
   file(WRITE ${root}/view/cells.cpp "#include \"shell/main_window.h\"\n#include \"userdates_win/dialog.h\"\n")
   file(WRITE ${root}/nav/keys.h "#pragma once\n#include \"view/sizes.h\"\n#include \"shell/main_window.h\"\n")
   file(WRITE ${root}/view/sizes.h "#pragma once\n")
+  file(WRITE ${root}/dayicon/picture.h "#pragma once\n#include \"base/errors.h\"\n#include <vector>\n")
+  file(WRITE ${root}/tray/icon.h "#pragma once\n#include <shellapi.h>\n#include \"forms/window.h\"\n#include \"dayicon/picture.h\"\n")
+  file(WRITE ${root}/shell/tray_link.cpp "#include \"tray/icon.h\"\n#include \"shell/main_window.h\"\n")
   file(WRITE ${root}/tests/anything_test.cpp "#include <windows.h>\n#include \"view/cells.h\"\n")
 endfunction()
 
@@ -62,6 +65,12 @@ set(cases
   "forms/planted.cpp|#include \"userdates_win/dialog.h\"|forms/ may not include userdates_win/"
   "userdates/planted.cpp|#include \"userdates_win/dialog.h\"|userdates/ may not include userdates_win/"
   "forms/planted.cpp|#include \"winsvc/tooltip.h\"|forms/ may not include winsvc/"
+  "tray/planted.cpp|#include \"shell/main_window.h\"|tray/ may not include shell/"
+  "tray/planted.cpp|#include \"userdates_win/dialog.h\"|tray/ may not include userdates_win/"
+  "forms/planted.cpp|#include \"tray/icon.h\"|forms/ may not include tray/"
+  "userdates_win/planted.cpp|#include \"tray/icon.h\"|userdates_win/ may not include tray/"
+  "dayicon/planted.cpp|#include <windows.h>|dayicon/planted.cpp: #include <windows.h>"
+  "dayicon/planted.cpp|#include \"forms/window.h\"|dayicon/ may not include forms/"
   "view/deeper/planted.cpp|#include \"tools/dump.h\"|view/ may not include tools/"
   "extras/planted.cpp|#include <string>|extras/: a folder of sources the layers do not name")
 foreach(case IN LISTS cases)

@@ -286,17 +286,17 @@ TEST_F(GoTo, ThePopupMenuOpensBothDialogs) {
     Start(2026, 6, 8);
     form->Show();
     Focus(form->picCalendar);
-    ASSERT_EQ(form->mnuOptions.Count(), 6);
+    ASSERT_EQ(form->mnuOptions.Count(), 7);
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(0).Caption()), "Xem ngày...\tEnter");
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(1).Caption()), "Đến ngày...\tCtrl+G");
     EXPECT_EQ(base::tcvn3_to_utf8(form->mnuOptions.Item(2).Caption()), "Các phím và ký hiệu\tF1");
-    EXPECT_EQ(form->mnuOptions.Item(5).Caption(), "About Oskadel");
+    EXPECT_EQ(form->mnuOptions.Item(6).Caption(), "About Oskadel");
     // Separator lines group the entries: going to a day and the keys, the
-    // user's dates, About.
+    // user's dates, the notification area, About.
     const HMENU menu = form->mnuOptions.Handle();
     std::string kinds;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) kinds += (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? '-' : 'e';
-    EXPECT_EQ(kinds, "eee-ee-e");
+    EXPECT_EQ(kinds, "eee-ee-e-e");
     std::string caption;
     for (int entry : {1, 2}) {
         platform->PopupAnswer = form->mnuOptions.Item(entry).Id();

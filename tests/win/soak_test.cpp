@@ -35,6 +35,7 @@
 #include "shell/start.h"
 #include "still_date_book.h"
 #include "test_platform.h"
+#include "tray/tray_icon.h"
 
 namespace testwin {
 namespace {
@@ -332,21 +333,36 @@ testing::AssertionResult Level(const Counts& first, const Counts& second) {
     return testing::AssertionFailure() << "grew in the second phase:" << grew;
 }
 
-// The main window started as the program starts it, driven by a soak.
+// The main window started as the program starts it, with its icon in the
+// notification area, driven by a soak.
 class SoakTest : public testing::Test {
 protected:
     void SetUp() override {
         platform->TodayDate = {2026, 12, 13};
         shell::Main();
         form = shell::MainForm();
+        form->AttachTray(std::make_unique<tray::TrayIcon>(), true);
         form->AttachDateBook(ManyUserDates());
         SetForegroundWindow(form->hWnd());
         Pump();
         soak = std::make_unique<Soak>(*form, *platform);
     }
     void TearDown() override {
-        SendMessageA(form->hWnd(), WM_CLOSE, 0, 0);
+        form->ExitProgram();
         EXPECT_EQ(platform->EndPrograms, 1);
+    }
+
+    // A new day every so many actions: the icon is drawn again each time
+    // (500 in the long run, more often in the short one so that days pass).
+    void NewDays() {
+        const int every = Actions() >= 5000 ? 500 : 50;
+        soak->AfterAction = [this, every, n = 0]() mutable {
+            if (++n % every != 0) return;
+            forms::Date& d = platform->TodayDate;
+            d.Day = d.Day % 28 + 1;
+            if (d.Day == 1) d.Month = d.Month % 12 + 1;
+            form->TakeToday();
+        };
     }
 
     // The warm-up makes the fonts, pens and brushes of every look once,
@@ -362,6 +378,7 @@ protected:
 };
 
 TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
+    NewDays();
     WarmUp(200);
     const int half = Actions() / 2;
     soak->Run(half);
@@ -380,6 +397,7 @@ TEST_F(SoakTest, RandomUserActionsKeepEveryCountLevel) {
     for (int i = 0; i < 10; ++i) soak->WindowRound();
     EXPECT_TRUE(Level(windowsFirst, Measure())) << "the menu, the dialog, minimise and restore";
     EXPECT_EQ(SendMessageA(form->objToolTip().hWnd(), TTM_GETTOOLCOUNT, 0, 0), 42);
+    EXPECT_TRUE(form->Tray()->Shown());
 }
 
 // Not a check but a look: the blocks of the C runtime's heap that the second

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <malloc.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     UINT PopupAnswer = 0;
     // Shows pop-up menus for real (the recorded answer is then the user's).
     bool RealPopups = false;
+    // Picks an entry of a pop-up menu in place of PopupAnswer (its command id).
+    std::function<UINT(HMENU)> ChoosePopup;
     std::vector<std::string> Shells;
 
     int MsgBoxEx(const std::string& text, unsigned style, const std::string& title) override {
@@ -59,6 +62,7 @@ public:
     void EndProgram() override { ++EndPrograms; }
     UINT TrackPopup(HMENU menu, HWND owner, POINT at) override {
         Popups.push_back(menu);
+        if (ChoosePopup) return ChoosePopup(menu);
         return RealPopups ? Platform::TrackPopup(menu, owner, at) : PopupAnswer;
     }
     void AllFormsUnloaded() override { ++AllUnloaded; }

@@ -106,10 +106,10 @@ protected:
 
 TEST_F(UserDatesWindow, ThePopUpMenuAddsADateOnTheDayUnderThePointerWithItsLunarDate) {
     Book& book = StartWith({});
-    ASSERT_EQ(form->mnuOptions.Count(), 6);
+    ASSERT_EQ(form->mnuOptions.Count(), 7);
     EXPECT_EQ(form->mnuOptions.Item(3).Caption(), tcvn3(u8"Ngày giỗ và ngày kỷ niệm...\tCtrl+K"));
     EXPECT_EQ(form->mnuOptions.Item(4).Caption(), tcvn3(u8"Thêm ngày kỷ niệm vào ngày này...\tInsert"));
-    EXPECT_EQ(form->mnuOptions.Item(5).Caption(), "About Oskadel") << "the program's own entry stays last";
+    EXPECT_EQ(form->mnuOptions.Item(6).Caption(), "About Oskadel") << "the program's own entry stays last";
 
     // 29 June 2026 is 15/5 of the lunar year 2026.
     platform->PopupAnswer = form->mnuAddDate.Id();
