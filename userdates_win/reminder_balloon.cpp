@@ -4,6 +4,8 @@
 
 #include "forms/text.h"
 #include "forms/units.h"
+#include "forms/handles.h"
+#include "winsvc/tooltip.h"
 
 namespace userdates_win {
 namespace {
@@ -73,6 +75,19 @@ LRESULT ReminderBalloon::OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wP
             return 0;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        case WM_PAINT:
+        case WM_PRINTCLIENT: {
+            // The control paints; under Wine a title taller than its icon is
+            // then painted again whole.
+            const LRESULT painted = Window::OnMessage(hwnd, part, msg, wParam, lParam);
+            if (msg == WM_PRINTCLIENT) {
+                winsvc::RepaintTitledBalloon(hwnd, reinterpret_cast<HDC>(wParam), title_, TTI_INFO, text_);
+            } else {
+                const forms::WindowDc dc(hwnd);
+                winsvc::RepaintTitledBalloon(hwnd, dc.get(), title_, TTI_INFO, text_);
+            }
+            return painted;
+        }
         default:
             break;
     }

@@ -28,6 +28,23 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 
+// Wine's layout of a plain tip: the text area starts 2 pixels inside the
+// client area plus the margin; a title's icon is 16 pixels square, and the
+// title's text starts 8 pixels beyond it.  A balloon's text area lies a
+// further 10 pixels inside, and 13 more on the side of its stem; its text
+// starts 8 pixels below the title's line.
+constexpr int kTipInset = 2, kIconSize = 16, kIconTitleSpacing = 8;
+constexpr int kBalloonTextMargin = 10, kBalloonStemHeight = 13, kBalloonTitleTextSpacing = 8;
+
+// The system's icon of a title (TTI_INFO, TTI_WARNING, TTI_ERROR); shared,
+// never destroyed.
+HICON TitleIcon(int icon) {
+    static const LPCWSTR kIcons[] = {MAKEINTRESOURCEW(32516), MAKEINTRESOURCEW(32515), MAKEINTRESOURCEW(32513)};
+    return icon > 0 ? LoadIconW(nullptr, kIcons[std::min(icon, 3) - 1]) : nullptr;
+}
+
+}  // namespace
+
 // Wine's tooltip control lays a title out at its font's height but draws it
 // clipped to a line of its icon's height (16 pixels), so a title in a taller
 // font (the bold copy of the tip's font from about 120 DPI up) loses its top
@@ -38,12 +55,74 @@ bool UnderWine() {
     return wine;
 }
 
-// Wine's layout of a plain tip: the text area starts 2 pixels inside the
-// client area plus the margin; a title's icon is 16 pixels square, and the
-// title's text starts 8 pixels beyond it.
-constexpr int kTipInset = 2, kIconSize = 16, kIconTitleSpacing = 8;
+// Wine measures a balloon with its title as tall as the title's font, but
+// paints the title clipped to the icon's 16-pixel line and starts the text 8
+// pixels below that line, leaving the room it measured unused at the bottom;
+// and it clips each line of the text at its advance, cutting off a last
+// letter that reaches beyond it (the tail of a "y").  The text area (10
+// pixels inside the balloon, 13 more on the stem's side) is painted again:
+// the icon and the whole title in a band of the title's height (at least the
+// icon's), the text 8 pixels below it, drawn unclipped into the margin.  The stem's side is read from the
+// balloon's shape: on that side the window's top rows are mostly outside it.
+void RepaintTitledBalloon(HWND tip, HDC dc, const std::wstring& title, int icon, const std::wstring& text) {
+    if (!UnderWine() || title.empty() || !dc) return;
+    const auto font = reinterpret_cast<HFONT>(forms::CallProc(tip, WM_GETFONT, 0, 0));
+    LOGFONTW face = {};
+    if (!font || !GetObjectW(font, sizeof face, &face)) return;
+    face.lfWeight = FW_BOLD;
+    const forms::UniqueFont bold(CreateFontIndirectW(&face));
+    if (!bold) return;
+    TEXTMETRICW metrics = {};
+    {
+        const forms::SelectGuard selected(dc, bold.get());
+        if (!GetTextMetricsW(dc, &metrics)) return;
+    }
+    const int titleHeight = std::max<int>(metrics.tmHeight, kIconSize);
 
-}  // namespace
+    RECT client = {};
+    GetClientRect(tip, &client);
+    bool stemAtTop = false;
+    const forms::UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+    if (shape && GetWindowRgn(tip, shape.get()) != ERROR) {
+        int inside = 0;
+        for (int x = client.left; x < client.right; ++x)
+            inside += PtInRegion(shape.get(), x, kBalloonStemHeight / 2) ? 1 : 0;
+        stemAtTop = inside < (client.right - client.left) / 2;
+    }
+    RECT margin = {};
+    forms::CallProc(tip, TTM_GETMARGIN, 0, reinterpret_cast<LPARAM>(&margin));
+    RECT area = {client.left + margin.left + kBalloonTextMargin,
+                 client.top + margin.top + kBalloonTextMargin + (stemAtTop ? kBalloonStemHeight : 0),
+                 client.right - margin.right - kBalloonTextMargin,
+                 client.bottom - margin.bottom - kBalloonTextMargin - (stemAtTop ? 0 : kBalloonStemHeight)};
+    const UINT bodyFlags = DT_WORDBREAK | DT_NOPREFIX | DT_LEFT;
+    RECT body = {area.left, area.top + titleHeight + kBalloonTitleTextSpacing, area.right, area.bottom};
+    {
+        RECT measured = body;
+        const forms::SelectGuard selected(dc, font);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, bodyFlags | DT_CALCRECT);
+        if (measured.bottom > area.bottom) return;  // no room measured for it
+    }
+
+    const forms::UniqueBrush background(
+        CreateSolidBrush(static_cast<COLORREF>(forms::CallProc(tip, TTM_GETTIPBKCOLOR, 0, 0))));
+    FillRect(dc, &area, background.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(forms::CallProc(tip, TTM_GETTIPTEXTCOLOR, 0, 0)));
+    RECT line = {area.left, area.top, area.right, area.top + titleHeight};
+    if (const HICON picture = TitleIcon(icon)) {
+        DrawIconEx(dc, area.left, area.top + (titleHeight - kIconSize) / 2, picture, kIconSize, kIconSize, 0, nullptr,
+                   DI_NORMAL);
+        line.left += kIconSize + kIconTitleSpacing;
+    }
+    {
+        const forms::SelectGuard selected(dc, bold.get());
+        DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &line,
+                  DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
+    }
+    const forms::SelectGuard selected(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &body, bodyFlags | DT_NOCLIP);
+}
 
 HHOOK ToolTipHook() noexcept { return hookToolTip.get(); }
 
@@ -302,8 +381,7 @@ void clsToolTip::RepaintTitled(HWND hwnd, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, static_cast<COLORREF>(Tell(TTM_GETTIPTEXTCOLOR, 0, 0)));
     if (iconTT_ > 0) {
-        static const LPCWSTR kIcons[] = {MAKEINTRESOURCEW(32516), MAKEINTRESOURCEW(32515), MAKEINTRESOURCEW(32513)};  // information, warning, error
-        const HICON icon = LoadIconW(nullptr, kIcons[std::min(iconTT_, 3) - 1]);  // shared: not destroyed
+        const HICON icon = TitleIcon(iconTT_);
         if (icon) DrawIconEx(dc, inner.left, titleTop + (title.tmHeight - kIconSize) / 2, icon, kIconSize, kIconSize,
                              0, nullptr, DI_NORMAL);
     }

@@ -11,8 +11,10 @@
 
 #include "base/tcvn3.h"
 #include "forms/text.h"
+#include "forms/units.h"
 #include "screen_support.h"
 #include "userdates_win/date_entry_dialog.h"
+#include "userdates_win/reminder_balloon.h"
 #include "shell/start.h"
 #include "userdates_win/user_dates_dialog.h"
 #include "still_date_book.h"
@@ -149,6 +151,69 @@ TEST(ScreenTextUserDates, TheEntryFormReadsInVietnamese) {
     const std::wstring name = W(u8"Bà ngoại");
     EXPECT_EQ(WindowTextW(entry.txtName.hWnd()), name);
     EXPECT_EQ(screentest::MissingGlyphs(screentest::FontOfWindow(entry.txtName.hWnd()), name), L"");
+}
+
+// Lines drawn one below the other, a font's height apart, as a tip draws
+// them.
+Ink BlockInk(HFONT font, const std::vector<std::string>& lines) {
+    screentest::Canvas canvas(1200, 200);
+    TEXTMETRICW metrics{};
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    GetTextMetricsW(canvas.Dc(), &metrics);
+    SelectObject(canvas.Dc(), old);
+    int y = 8;
+    for (const std::string& line : lines) {
+        screentest::DrawW(canvas, font, 8, y, screentest::Utf16(line));
+        y += metrics.tmHeight;
+    }
+    return screentest::InkOf(screentest::Pixels{canvas.Width(), canvas.Height(), canvas.Pixels()}, 0xFFFFFF);
+}
+
+// The reminder's balloon: its title and every line whole, in the control's
+// font and the bold copy of it that titles are drawn in.  The display-scale
+// matrix runs this too: a title taller than the balloon's icon must not lose
+// its top rows.
+TEST(ScreenTextUserDates, TheRemindersBalloonReadsWhole) {
+    testwin::PlatformScope platform;
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 200, 200, 300, 100, nullptr, nullptr,
+                                       nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    {
+        userdates_win::ReminderBalloon balloon(owner);
+        const std::wstring title = W(u8"Sắp đến");
+        const std::vector<std::string> lines = {U8(u8"Giỗ ông Nguyễn Ước: còn 3 ngày"),
+                                                U8(u8"Sinh nhật bé Thư (9 tuổi): hôm nay")};
+        // Hanging below its point (the stem on top, as from the banner) and
+        // standing above a point near the screen's foot (the stem below).
+        const int screenFoot = GetSystemMetrics(SM_CYSCREEN) - 10;
+        const int dpi = GetDeviceCaps(forms::ScreenDc(), LOGPIXELSY);
+        for (const POINT anchor : {POINT{350, 300}, POINT{350, screenFoot}}) {
+            SCOPED_TRACE("pointing at y=" + std::to_string(anchor.y));
+            balloon.Show(anchor, screentest::Utf8(u8"Sắp đến"), lines, 20000);
+            ASSERT_TRUE(winsvc_test::PumpUntil(3000, [&] { return balloon.Shown(); }));
+            winsvc_test::PumpUntil(300);
+            const screentest::Pixels drawn = screentest::PrintOf(balloon.hWnd());
+            screentest::SaveBmp(drawn, winsvc_test::ArtifactsDir() + "/dpi" + std::to_string(dpi) + "-reminder-" +
+                                           (anchor.y == 300 ? "below" : "above") + ".bmp");
+            const uint32_t background = screentest::BackgroundOf(drawn);
+            const HFONT font = screentest::FontOfWindow(balloon.hWnd());
+            ASSERT_NE(font, nullptr);
+            // The lines as one block: one line's descenders reach into the
+            // next one's accents, so a line alone is not cut out clean.
+            EXPECT_TRUE(screentest::Contains(drawn, background, BlockInk(font, lines))) << "the lines";
+            for (const std::string& line : lines)
+                EXPECT_EQ(screentest::MissingGlyphs(font, screentest::Utf16(line)), L"") << line;
+            LOGFONTW bold{};
+            ASSERT_NE(GetObjectW(font, sizeof bold, &bold), 0);
+            bold.lfWeight = FW_BOLD;
+            const HFONT titleFont = CreateFontIndirectW(&bold);
+            EXPECT_TRUE(screentest::Contains(drawn, background, screentest::ReferenceInk(titleFont, title)))
+                << "the title";
+            DeleteObject(titleFont);
+            balloon.Hide();
+        }
+    }
+    DestroyWindow(owner);
 }
 
 }  // namespace
