@@ -55,16 +55,19 @@ click_icon() {  # click_icon BUTTON
   sleep 0.3
   xdotool mousemove 0 0
 }
-# The icon's menu, entry N (1 "Mở lịch" ... 5 "Thoát") clicked: Wine's tray
-# keeps the keyboard's focus away from the menu, so the mouse chooses.
+# The icon's menu, entry N (1 "Mở lịch", 2 "Xem ngày hôm nay...", 3 "Đến
+# ngày...", 4 "Ngày giỗ và ngày kỷ niệm...", 5 "Khởi động cùng Windows",
+# 6 "Thoát") clicked: Wine's tray keeps the keyboard's focus away from the
+# menu, so the mouse chooses.
 menu_line() { awk -F'\t' '$1 == "#32768" && $6 == 1' "$OUT/probe.txt" | head -1; }
 menu_open() { probe; [ -n "$(menu_line)" ]; }
 menu_pick() {
   click_icon 3
   poll 10 menu_open || return 1
+  [ "$1" = 6 ] && shot menu
   local l t r b
   read -r l t r b <<< "$(menu_line | cut -f2-5 | tr '\t' ' ')"
-  local h=$(( (b - t - 6) / 5 ))
+  local h=$(( (b - t - 6) / 6 ))
   xdotool mousemove "$(( l + 30 ))" "$(( t + 3 + h * ($1 - 1) + h / 2 ))"
   sleep 0.3
   xdotool click 1
@@ -120,16 +123,16 @@ poll 10 main_visible; check "and shows the first copy's window" $? "$(main_line 
 running; check "the first copy runs on" $? "it ended"
 
 # --- Start with Windows -----------------------------------------------------
-menu_pick 4
+menu_pick 5
 has_value() { run_value | grep -qF -- '--khay'; }
 poll 10 has_value; check "the menu entry writes the Run value with --khay" $? "$(run_value)"
 run_value | grep -qiF 'oskadel.exe"'; check "the value holds the quoted program" $? "$(run_value)"
-menu_pick 4
+menu_pick 5
 no_value() { [ -z "$(run_value)" ]; }
 poll 10 no_value; check "choosing it again removes the value" $? "$(run_value)"
 
 # --- Thoát ------------------------------------------------------------------
-menu_pick 5
+menu_pick 6
 poll 15 ended; check "Thoát ends the program" $? "still running"
 poll 10 no_tray; check "and the icon goes" $? "the tray window stays"
 stop_program
@@ -146,8 +149,11 @@ read -r l t r b <<< "$(main_line | cut -f2-5 | tr '\t' ' ')"
 span_boxes() { awk -F'\t' '$1 == "Edit" && $6 == 1 {print $8}' "$OUT/probe.txt" | grep -E '^[0-9]{4}$' | sort | tr '\n' ' '; }
 [ "$(span_boxes)" = "1900 2030 " ]; check "the saved span is used" $? "'$(span_boxes)'"
 no_tray; check "Khay=0: no icon" $? "a tray window"
-xdotool key --window "$win" Escape
-poll 15 ended; check "with the icon off Escape ends the program" $? "still running"
+# The key goes to the window in front, as a user's does; pressed again while
+# the program runs, in case the first came before the window took the focus.
+escape_ends() { xdotool windowfocus --sync "$win" key Escape 2>/dev/null; sleep 1; ended; }
+poll 15 escape_ends; check "with the icon off Escape ends the program" $? "still running"
+ended || { shot escape-failed; probe; cp "$OUT/probe.txt" "$ART/tray-probe.txt"; cp "$OUT/program.log" "$ART/tray-program.log"; }
 grep -q '^; kept' "$SETTINGS" && grep -q '^KhoangNam=1900-2030' "$SETTINGS" && grep -q '^ViTri=120,90' "$SETTINGS"
 check "the settings are written back, an unknown line kept" $? "$(tr '\r\n' '  ' < "$SETTINGS")"
 stop_program
