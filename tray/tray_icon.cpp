@@ -156,8 +156,8 @@ void TrayIcon::Refresh() {
     Notify(NIM_MODIFY, NIF_ICON);
 }
 
-void TrayIcon::Balloon(const std::wstring& title, const std::wstring& text) {
-    if (!shown_) return;
+bool TrayIcon::Balloon(const std::wstring& title, const std::wstring& text) {
+    if (!shown_) return false;
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = hWnd();
@@ -166,7 +166,10 @@ void TrayIcon::Balloon(const std::wstring& title, const std::wstring& text) {
     data.dwInfoFlags = NIIF_INFO;
     CopyCut(data.szInfoTitle, title);
     CopyCut(data.szInfo, text);
-    Shell_NotifyIconW(NIM_MODIFY, &data);
+    if (!Shell_NotifyIconW(NIM_MODIFY, &data)) return false;
+    balloonText_ = data.szInfo;
+    ++balloons_;
+    return true;
 }
 
 void TrayIcon::RaiseSelect() {

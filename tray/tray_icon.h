@@ -35,8 +35,13 @@ public:
     // change of display scale).
     void Refresh();
 
-    // A balloon from the icon with a title and lines (UTF-16).
-    void Balloon(const std::wstring& title, const std::wstring& text);
+    // A balloon from the icon with a title and lines (UTF-16); false when the
+    // icon is not there or the taskbar refused it.
+    bool Balloon(const std::wstring& title, const std::wstring& text);
+    // The last balloon handed to the taskbar (its text as cut to fit), and
+    // how many were.
+    const std::wstring& BalloonText() const noexcept { return balloonText_; }
+    int Balloons() const noexcept { return balloons_; }
 
     // The icon's picture now, and the size it was drawn at.
     HICON Picture() const noexcept { return icon_.get(); }
@@ -73,6 +78,8 @@ private:
     int drawnDay_ = 0;
     bool drawnFirst_ = false;
     std::wstring tip_;
+    std::wstring balloonText_;
+    int balloons_ = 0;
     bool shown_ = false;
     bool version4_ = false;
     DWORD lastSelect_ = 0;

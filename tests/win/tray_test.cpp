@@ -14,6 +14,7 @@
 #include "dayicon/day_picture.h"
 #include "forms/text.h"
 #include "shell/window_settings.h"
+#include "still_date_book.h"
 #include "tray/run_at_logon.h"
 #include "tray/single_copy.h"
 #include "tray/tray_icon.h"
@@ -275,6 +276,44 @@ TEST_F(TrayWindow, TheTipNamesTodayInBothCalendarsAndTheIconFollowsANewDay) {
     form->TakeToday();
     EXPECT_NE(IconPixels(form->Tray()->Picture(), size), before);
     EXPECT_NE(form->Tray()->Tip(), tip);
+}
+
+// While the icon shows, the reminder of the user's dates is its balloon, at
+// start and again at each new day, and the window's own balloon stays down;
+// with the icon switched off a new day brings no balloon.
+TEST_F(TrayWindow, TheReminderIsTheIconsBalloonAtStartAndAtEachNewDay) {
+    SetToday(2026, 12, 14);
+    auto book = std::make_unique<testwin::StillDateBook>();
+    for (const auto& [name, day] : {std::pair<const char*, int>{"Mai", 16}, {"Lan", 22}}) {
+        userdates::UserDate d;
+        d.name = name;
+        d.calendar = userdates::Calendar::Solar;
+        d.kind = userdates::Kind::Khac;
+        d.day = day;
+        d.month = 12;
+        book->dates.push_back(d);
+    }
+    form->AttachDateBook(std::move(book));
+    form->AttachTray(std::make_unique<tray::TrayIcon>(), true);
+    const auto windowsBalloonDown = [&] { return form->Reminder() == nullptr || !form->Reminder()->Shown(); };
+
+    form->ShowReminder();  // as at start
+    EXPECT_EQ(form->Tray()->Balloons(), 1);
+    EXPECT_EQ(forms::WideToUtf8(form->Tray()->BalloonText()), reinterpret_cast<const char*>(u8"Mai: còn 2 ngày"));
+    EXPECT_TRUE(windowsBalloonDown());
+
+    platform->TodayDate = forms::Date{2026, 12, 20};
+    form->TakeToday();
+    EXPECT_EQ(form->Tray()->Balloons(), 2);
+    EXPECT_EQ(forms::WideToUtf8(form->Tray()->BalloonText()), reinterpret_cast<const char*>(u8"Lan: còn 2 ngày"));
+    EXPECT_TRUE(windowsBalloonDown());
+
+    form->mnuOptions.RaiseClick(form->mnuShowInTray.Id());  // the icon off
+    ASSERT_FALSE(form->Tray()->Shown());
+    platform->TodayDate = forms::Date{2026, 12, 21};
+    form->TakeToday();
+    EXPECT_EQ(form->Tray()->Balloons(), 2);
+    EXPECT_TRUE(windowsBalloonDown());
 }
 
 TEST_F(TrayWindow, PlaceSizeAndSpanComeBackAndAnOffScreenPlaceIsNotUsed) {
