@@ -92,8 +92,11 @@ public:
             Sleep(kPause);
         }
         // Access is also denied in a read-only folder, where there is no lock
-        // file to wait for: the write then says why it fails.
-        if (error_ == ERROR_ACCESS_DENIED && GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+        // file to wait for: the write then says why it fails.  A lock file
+        // being deleted is there (Windows denies even its attributes).
+        if (error_ == ERROR_ACCESS_DENIED && GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES &&
+            IsMissing(GetLastError()))
+            return;
         busy_ = true;
     }
     bool Held() const noexcept { return static_cast<bool>(file_); }
@@ -178,6 +181,29 @@ std::wstring DefaultDateStorePath() {
     return ChooseDateStorePath(FolderOf(exe), appData);
 }
 
+namespace {
+
+// Moves `from` over `to`.  A file that another program has open for a moment
+// (an indexer, a virus scanner, another copy reading it; Wine refuses the
+// move over any open file) is tried again for up to 200 ms before the move
+// fails.
+bool MoveOver(const std::wstring& from, const std::wstring& to) {
+    constexpr int kAttempts = 11;
+    constexpr DWORD kPause = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD e = GetLastError();
+        if ((e != ERROR_ACCESS_DENIED && e != ERROR_SHARING_VIOLATION && e != ERROR_LOCK_VIOLATION) ||
+            attempt == kAttempts) {
+            SetLastError(e);
+            return false;
+        }
+        Sleep(kPause);
+    }
+}
+
+}  // namespace
+
 unsigned long WriteFileAtomically(const std::wstring& path, std::string_view bytes, bool keepBackup) {
     if (const DWORD e = EnsureFolder(FolderOf(path))) return e;
     // A folder of that name is no file to replace (Windows would only say
@@ -218,15 +244,14 @@ unsigned long WriteFileAtomically(const std::wstring& path, std::string_view byt
             copied = copy && FlushFileBuffers(copy.get());
         }
         if (copied) SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!copied ||
-            !MoveFileExW(backupTemp.c_str(), backup.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (!copied || !MoveOver(backupTemp, backup)) {
             const DWORD e = GetLastError();
             DeleteFileW(backupTemp.c_str());
             DeleteFileW(temp.c_str());
             return e;
         }
     }
-    if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveOver(temp, path)) {
         const DWORD e = GetLastError();
         DeleteFileW(temp.c_str());
         return e;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "forms/text.h"
 
@@ -228,6 +230,59 @@ TEST(DateStore, AnotherCopysSaveIsWaitedForOnlyAMoment) {
     ASSERT_TRUE(store.Save()) << store.TakeMessage();
     EXPECT_FALSE(store.Busy());
     EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"A"}));
+}
+
+// The lock file of another copy that is being deleted as that copy lets go
+// of it (its last handle not yet closed) refuses to be opened with "access
+// denied", as a read-only folder does; it is still a held lock, and the save
+// waits for it rather than writing beside another copy's save.
+TEST(DateStore, ALockFileBeingDeletedIsStillALock) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
+    DateStore store(path);
+    ASSERT_TRUE(store.Load());
+    store.SetDates({Named("A")});
+    const std::wstring lockName = path + L".lock";
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE holder = CreateFileW(lockName.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr,
+                                CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    HANDLE lingering = CreateFileW(lockName.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lingering, INVALID_HANDLE_VALUE);
+    CloseHandle(holder);  // deleted once the lingering handle closes
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.Busy()) << store.TakeMessage();
+    EXPECT_EQ(ReadBytes(path), "<missing>");
+    CloseHandle(lingering);
+    ASSERT_TRUE(store.Save()) << store.TakeMessage();
+    EXPECT_EQ(Names(store.Dates()), (std::vector<std::string>{"A"}));
+}
+
+// Another program (or another copy's load) reading the file at the moment of
+// the save: Wine refuses to move the new file over one that is open, as an
+// indexer or a virus scanner briefly holding it makes Windows do.  The save
+// tries again for a moment instead of failing.
+TEST(DateStore, AReaderHoldingTheFileForAMomentDoesNotFailTheSave) {
+    TempFolder folder;
+    const std::wstring path = folder.path() + L"\\ngay-ky-niem.tsv";
+    DateStore store(path);
+    ASSERT_TRUE(store.Load());
+    store.SetDates({Named("A")});
+    ASSERT_TRUE(store.Save()) << store.TakeMessage();
+    HANDLE reader = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread done([reader] {
+        Sleep(80);
+        CloseHandle(reader);
+    });
+    store.SetDates({Named("A"), Named("B")});
+    const bool saved = store.Save();
+    done.join();
+    EXPECT_TRUE(saved) << store.TakeMessage();
+    DateStore again(path);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(Names(again.Dates()), (std::vector<std::string>{"A", "B"}));
 }
 
 // Two processes add dates as fast as they can, each save a read, merge and
