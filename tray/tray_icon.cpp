@@ -97,13 +97,18 @@ TrayIcon::~TrayIcon() {
     DestroyNow();
 }
 
-bool TrayIcon::Notify(DWORD what, UINT flags) {
-    if (!hWnd()) return false;
+NOTIFYICONDATAW TrayIcon::IconData(UINT flags) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = hWnd();
     data.uID = kIconId;
     data.uFlags = flags;
+    return data;
+}
+
+bool TrayIcon::Notify(DWORD what, UINT flags) {
+    if (!hWnd()) return false;
+    NOTIFYICONDATAW data = IconData(flags);
     data.uCallbackMessage = kIconMessage;
     data.hIcon = icon_.get();
     CopyCut(data.szTip, tip_);
@@ -136,10 +141,7 @@ void TrayIcon::Show(int day, bool firstOfMonth, const std::wstring& tip) {
     }
     shown_ = Notify(NIM_ADD, flags);
     if (!shown_) return;
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = hWnd();
-    data.uID = kIconId;
+    NOTIFYICONDATAW data = IconData(0);
     data.uVersion = NOTIFYICON_VERSION_4;
     version4_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
 }
@@ -158,11 +160,7 @@ void TrayIcon::Refresh() {
 
 bool TrayIcon::Balloon(const std::wstring& title, const std::wstring& text) {
     if (!shown_) return false;
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = hWnd();
-    data.uID = kIconId;
-    data.uFlags = NIF_INFO;
+    NOTIFYICONDATAW data = IconData(NIF_INFO);
     data.dwInfoFlags = NIIF_INFO;
     CopyCut(data.szInfoTitle, title);
     CopyCut(data.szInfo, text);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <functional>
 #include <string>
@@ -64,6 +65,8 @@ protected:
     LRESULT OnMessage(HWND hwnd, UINT_PTR part, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // What names the icon to the taskbar, with the fields `flags` marks.
+    NOTIFYICONDATAW IconData(UINT flags) const;
     bool Notify(DWORD what, UINT flags);
     void Draw();
     void OnIconMessage(WPARAM wParam, LPARAM lParam);

@@ -36,15 +36,6 @@ std::string TrimBlanks(const std::string& text) {
 constexpr int kTipInset = 2, kIconSize = 16, kIconTitleSpacing = 8;
 constexpr int kBalloonTextMargin = 10, kBalloonStemHeight = 13, kBalloonTitleTextSpacing = 8;
 
-// The system's icon of a title (TTI_INFO, TTI_WARNING, TTI_ERROR); shared,
-// never destroyed.
-HICON TitleIcon(int icon) {
-    static const LPCWSTR kIcons[] = {MAKEINTRESOURCEW(32516), MAKEINTRESOURCEW(32515), MAKEINTRESOURCEW(32513)};
-    return icon > 0 ? LoadIconW(nullptr, kIcons[std::min(icon, 3) - 1]) : nullptr;
-}
-
-}  // namespace
-
 // Wine's tooltip control lays a title out at its font's height but draws it
 // clipped to a line of its icon's height (16 pixels), so a title in a taller
 // font (the bold copy of the tip's font from about 120 DPI up) loses its top
@@ -55,6 +46,33 @@ bool UnderWine() {
     return wine;
 }
 
+// The bold copy of a tip's font, in which the control draws titles; empty
+// when it cannot be made.
+forms::UniqueFont BoldCopy(HFONT font) {
+    LOGFONTW face = {};
+    if (!font || !GetObjectW(font, sizeof face, &face)) return {};
+    face.lfWeight = FW_BOLD;
+    return forms::UniqueFont(CreateFontIndirectW(&face));
+}
+
+// Paints a title in the band `line` of a tip: its icon (TTI_INFO,
+// TTI_WARNING, TTI_ERROR; none for 0; the system's shared icons, never
+// destroyed) centred in the band's height at its left, the title after it.
+void PaintTitleLine(HDC dc, RECT line, int icon, HFONT bold, const std::wstring& title) {
+    if (icon > 0) {
+        static const LPCWSTR kIcons[] = {MAKEINTRESOURCEW(32516), MAKEINTRESOURCEW(32515), MAKEINTRESOURCEW(32513)};
+        if (const HICON picture = LoadIconW(nullptr, kIcons[std::min(icon, 3) - 1]))
+            DrawIconEx(dc, line.left, line.top + (line.bottom - line.top - kIconSize) / 2, picture, kIconSize,
+                       kIconSize, 0, nullptr, DI_NORMAL);
+        line.left += kIconSize + kIconTitleSpacing;
+    }
+    const forms::SelectGuard selected(dc, bold);
+    DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &line,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
+}
+
+}  // namespace
+
 // Wine measures a balloon with its title as tall as the title's font, but
 // paints the title clipped to the icon's 16-pixel line and starts the text 8
 // pixels below that line, leaving the room it measured unused at the bottom;
@@ -62,15 +80,13 @@ bool UnderWine() {
 // letter that reaches beyond it (the tail of a "y").  The text area (10
 // pixels inside the balloon, 13 more on the stem's side) is painted again:
 // the icon and the whole title in a band of the title's height (at least the
-// icon's), the text 8 pixels below it, drawn unclipped into the margin.  The stem's side is read from the
-// balloon's shape: on that side the window's top rows are mostly outside it.
+// icon's), the text 8 pixels below it, drawn unclipped into the margin.  The
+// stem's side is read from the balloon's shape: on that side the window's top
+// rows are mostly outside it.
 void RepaintTitledBalloon(HWND tip, HDC dc, const std::wstring& title, int icon, const std::wstring& text) {
     if (!UnderWine() || title.empty() || !dc) return;
     const auto font = reinterpret_cast<HFONT>(forms::CallProc(tip, WM_GETFONT, 0, 0));
-    LOGFONTW face = {};
-    if (!font || !GetObjectW(font, sizeof face, &face)) return;
-    face.lfWeight = FW_BOLD;
-    const forms::UniqueFont bold(CreateFontIndirectW(&face));
+    const forms::UniqueFont bold = BoldCopy(font);
     if (!bold) return;
     TEXTMETRICW metrics = {};
     {
@@ -109,17 +125,7 @@ void RepaintTitledBalloon(HWND tip, HDC dc, const std::wstring& title, int icon,
     FillRect(dc, &area, background.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, static_cast<COLORREF>(forms::CallProc(tip, TTM_GETTIPTEXTCOLOR, 0, 0)));
-    RECT line = {area.left, area.top, area.right, area.top + titleHeight};
-    if (const HICON picture = TitleIcon(icon)) {
-        DrawIconEx(dc, area.left, area.top + (titleHeight - kIconSize) / 2, picture, kIconSize, kIconSize, 0, nullptr,
-                   DI_NORMAL);
-        line.left += kIconSize + kIconTitleSpacing;
-    }
-    {
-        const forms::SelectGuard selected(dc, bold.get());
-        DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &line,
-                  DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
-    }
+    PaintTitleLine(dc, RECT{area.left, area.top, area.right, area.top + titleHeight}, icon, bold.get(), title);
     const forms::SelectGuard selected(dc, font);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &body, bodyFlags | DT_NOCLIP);
 }
@@ -339,13 +345,8 @@ void clsToolTip::RepaintTitled(HWND hwnd, HDC dc) {
     if (shownTitle_.empty() || style_ != 1) return;
     const auto font = reinterpret_cast<HFONT>(Tell(WM_GETFONT, 0, 0));
     if (!font) return;
-    if (!titleFont_) {
-        LOGFONTW face = {};
-        if (!GetObjectW(font, sizeof face, &face)) return;
-        face.lfWeight = FW_BOLD;
-        titleFont_.reset(CreateFontIndirectW(&face));
-        if (!titleFont_) return;
-    }
+    if (!titleFont_) titleFont_ = BoldCopy(font);
+    if (!titleFont_) return;
     TEXTMETRICW title = {};
     {
         const forms::SelectGuard selected(dc, titleFont_.get());
@@ -380,18 +381,8 @@ void clsToolTip::RepaintTitled(HWND hwnd, HDC dc) {
     FillRect(dc, &client, background.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, static_cast<COLORREF>(Tell(TTM_GETTIPTEXTCOLOR, 0, 0)));
-    if (iconTT_ > 0) {
-        const HICON icon = TitleIcon(iconTT_);
-        if (icon) DrawIconEx(dc, inner.left, titleTop + (title.tmHeight - kIconSize) / 2, icon, kIconSize, kIconSize,
-                             0, nullptr, DI_NORMAL);
-    }
-    RECT line = {inner.left + (iconTT_ > 0 ? kIconSize + kIconTitleSpacing : 0), titleTop, inner.right,
-                 titleTop + title.tmHeight};
-    {
-        const forms::SelectGuard selected(dc, titleFont_.get());
-        DrawTextW(dc, shownTitle_.c_str(), static_cast<int>(shownTitle_.size()), &line,
-                  DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
-    }
+    PaintTitleLine(dc, RECT{inner.left, titleTop, inner.right, titleTop + title.tmHeight}, iconTT_,
+                   titleFont_.get(), shownTitle_);
     RECT lines = {inner.left, inner.bottom - bodyHeight, inner.right, inner.bottom};
     const forms::SelectGuard selected(dc, font);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines, flags);

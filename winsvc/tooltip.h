@@ -110,10 +110,6 @@ LRESULT CALLBACK TTHookProc(int nCode, WPARAM wParam, LPARAM lParam);
 // The hook's handle while any clsToolTip lives, else null.
 HHOOK ToolTipHook() noexcept;
 
-// Whether the program runs under Wine, whose tooltip control draws a title
-// taller than its icon clipped (see tooltip.cpp).
-bool UnderWine();
-
 // Paints a balloon tooltip's text area again, its title whole, in the room
 // the control measured: for a balloon window `tip` (TTS_BALLOON) that the
 // control has just painted on `dc`, with `title`, its icon (TTI_*) and the

@@ -14,12 +14,7 @@ link_tahoma
 OUT=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-# A copy of the program in a scratch folder with an empty store beside it,
-# which it uses instead of the user's own.
-APP="$OUT/app"
-mkdir -p "$APP"
-cp "$EXE_SRC" "$APP/oskadel.exe"
-printf 'kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\n' > "$APP/ngay-ky-niem.tsv"
+scratch_app "$EXE_SRC"
 
 probe() { "$WINE" "$PROBE" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"; }
 shot() { import -window root "$ART/e2e-dialog-keys-$1.png" 2>/dev/null; }

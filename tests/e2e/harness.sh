@@ -7,6 +7,16 @@ passes=0
 # left by an earlier script (place, size, span, the notification-area icon).
 rm -f "${WINEPREFIX:-/nonexistent}"/drive_c/users/*/AppData/Roaming/Oskadel/cai-dat.ini
 
+# A copy of the program (EXE) in a scratch folder under OUT with an empty
+# dates file beside it, which it uses instead of the user's own (its settings
+# file goes beside it too): sets APP.
+scratch_app() {  # scratch_app EXE
+  APP="$OUT/app"
+  mkdir -p "$APP"
+  cp "$1" "$APP/oskadel.exe"
+  printf 'kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\n' > "$APP/ngay-ky-niem.tsv"
+}
+
 check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
   if [ "$2" -eq 0 ]; then passes=$((passes + 1)); echo "ok   $1 [${SECONDS}s]"; else fails=$((fails + 1)); echo "FAIL $1: $3 [${SECONDS}s]"; fi
 }

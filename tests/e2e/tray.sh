@@ -19,10 +19,7 @@ OUT=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # A copy carried with its dates file: its settings file is beside it.
-APP="$OUT/app"
-mkdir -p "$APP"
-cp "$EXE_SRC" "$APP/oskadel.exe"
-printf 'kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\n' > "$APP/ngay-ky-niem.tsv"
+scratch_app "$EXE_SRC"
 SETTINGS="$APP/cai-dat.ini"
 RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 "$WINE" reg delete "$RUN_KEY" /v Oskadel /f >/dev/null 2>&1

@@ -18,11 +18,8 @@ link_tahoma
 OUT=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-APP="$OUT/app"
-mkdir -p "$APP"
-cp "$EXE_SRC" "$APP/oskadel.exe"
+scratch_app "$EXE_SRC"
 STORE="$APP/ngay-ky-niem.tsv"
-printf 'kind\tcalendar\tday\tmonth\tleap\tyear\tname\tnote\n' > "$STORE"
 
 probe() { "$WINE" "$PROBE" "$@" 2>/dev/null | tr -d '\r' > "$OUT/probe.txt"; }
 a11y() { "$WINE" "$A11Y" "$@" 2>/dev/null | tr -d '\r'; }
