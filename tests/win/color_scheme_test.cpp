@@ -22,6 +22,7 @@
 #include "shell/frm_calendar.h"
 #include "shell/start.h"
 #include "test_platform.h"
+#include "userdates_win/reminder_balloon.h"
 #include "winsvc_test_support.h"
 
 namespace {
@@ -283,6 +284,35 @@ TEST(ColorSchemes, TheDayWindowReadsOnItsGround) {
                                                        << " on " << Hex(m.back);
     }
     SendMessageA(form.hWnd(), WM_CLOSE, 0, 0);
+    forms::SimulateHighContrast(false);
+}
+
+// The reminder's balloon: its title and lines, in the balloon's text area
+// away from its frame and stem, read on its ground.
+TEST(ColorSchemes, TheRemindersBalloonReadsOnItsGround) {
+    const std::string scheme = SchemeName();
+    if (scheme == "hc-black") forms::SimulateHighContrast(!forms::HighContrast());
+    testwin::PlatformScope platform;
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 200, 200, 300, 100, nullptr, nullptr,
+                                       nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    {
+        userdates_win::ReminderBalloon balloon(owner);
+        balloon.Show(POINT{350, 300}, reinterpret_cast<const char*>(u8"Sắp đến"),
+                     {reinterpret_cast<const char*>(u8"Giỗ ông Nguyễn Ước: còn 3 ngày")}, 20000);
+        ASSERT_TRUE(winsvc_test::PumpUntil(3000, [&] { return balloon.Shown(); }));
+        winsvc_test::PumpUntil(300);
+        RECT window;
+        GetWindowRect(balloon.hWnd(), &window);
+        winsvc_test::SaveScreenBmp(window, winsvc_test::ArtifactsDir() + "/scheme-" + scheme + "-reminder.bmp");
+        const Shot shot = GrabScreen(window);
+        // The stem is on top (the balloon hangs below its point).
+        const RECT area{window.left + 8, window.top + 24, window.right - 8, window.bottom - 8};
+        const Measure m = MeasureText(shot, area);
+        EXPECT_GT(m.inkPixels, 4) << "no text";
+        EXPECT_GE(m.contrast, base::kReadableContrast) << scheme << ": reminder " << Hex(m.ink) << " on " << Hex(m.back);
+    }
+    DestroyWindow(owner);
     forms::SimulateHighContrast(false);
 }
 
